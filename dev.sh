@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Set-up, build and run: ./dev.sh example | ./dev.sh test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake pkg-config libopenblas-openmp-dev liblapacke-dev
+          libsuitesparse-dev libgtest-dev python3)
+
+install_deps() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        if [ "$(id -u)" -ne 0 ]; then
+            echo "missing packages: ${missing[*]} (run as root to install them)" >&2
+            exit 1
+        fi
+        apt-get update
+        DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+    fi
+}
+
+JOBS=$(nproc)
+
+configure_build() {  # dir, extra cmake args...
+    local dir=$1; shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake --build "$dir" -j "$JOBS"
+}
+
+case "${1:-}" in
+    example)
+        install_deps
+        configure_build build
+        ./build/plix_example
+        ;;
+    test)
+        install_deps
+        configure_build build
+        (cd build && ctest --output-on-failure -j "$JOBS")
+        # Same suite with address and undefined-behaviour sanitizers.
+        configure_build build-asan -DPLIX_SANITIZE=address,undefined -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        (cd build-asan && ASAN_OPTIONS=detect_leaks=1:protect_shadow_gap=0 \
+            ctest --output-on-failure -j "$JOBS")
+        # The handle and worker tests again under the thread sanitizer.
+        configure_build build-tsan -DPLIX_SANITIZE=thread -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        (cd build-tsan && ctest --output-on-failure -j "$JOBS" -L threads)
+        ;;
+    *)
+        echo "usage: $0 example|test" >&2
+        exit 2
+        ;;
+esac

@@ -1,0 +1,290 @@
+/* libplix_sparse: preconditioned Krylov solvers for sparse linear systems. */
+#ifndef PLIX_SPARSE_H
+#define PLIX_SPARSE_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(PLIX_SPARSE_BUILDING)
+#define PLIX_SPARSE_API __attribute__((visibility("default")))
+#else
+#define PLIX_SPARSE_API
+#endif
+
+/* ---------------------------------------------------------------- types */
+
+/* Complex values: two adjacent components, real first. */
+typedef struct plixSparseFloatComplex {
+    float re;
+    float im;
+} plixSparseFloatComplex;
+
+typedef struct plixSparseDoubleComplex {
+    double re;
+    double im;
+} plixSparseDoubleComplex;
+
+typedef struct plixSparseHandleOpaque* plixSparseHandle;
+typedef struct plixSparsePlanOpaque* plixSparsePlan;
+
+typedef enum plixSparseStatus {
+    plixSparseNoError = 0,
+    plixSparseNonConvergence = 1,
+    plixSparsePreconditionerError = 2,
+    plixSparseArgumentError = 3,
+    plixSparseDataFormatError = 4,
+    plixSparseInsufficientMemory = 5,
+    plixSparseFeatureNotImplemented = 6,
+    plixSparseRuntimeError = 7,
+    plixSparseAlignmentError = 8,
+    plixSparseInternalError = 9,
+    plixSparseHandleNotInitialized = 10,
+    plixSparsePlanError = 11,
+    plixSparseUnspecifiedError = 12
+} plixSparseStatus;
+
+typedef enum plixSparseFlag {
+    plixSparseConvergedRelative = 0,
+    plixSparseConvergedAbsolute = 1,
+    plixSparseDiverged = 2,
+    plixSparseMaxIterationsReached = 3,
+    plixSparseMaxRuntimeExceeded = 4,
+    plixSparseStagnated = 5,
+    plixSparseBrokenDown = 6,
+    plixSparseInterrupted = 7,
+    plixSparseNoSolverSelected = 8,
+    plixSparseUnknownIterationError = 9
+} plixSparseFlag;
+
+typedef enum plixSparseReordering {
+    plixSparseNoReordering = 0,
+    plixSparseAmdReordering = 1,
+    plixSparseSymamdReordering = 2
+} plixSparseReordering;
+
+/* Operator callbacks: out := op(A) in, op being 'N', 'T' or 'C'. */
+typedef void (*plixSparseSApplyFunction)(char op, const float* in, float* out, void* userData);
+typedef void (*plixSparseDApplyFunction)(char op, const double* in, double* out, void* userData);
+typedef void (*plixSparseCApplyFunction)(char op, const plixSparseFloatComplex* in,
+                                         plixSparseFloatComplex* out, void* userData);
+typedef void (*plixSparseZApplyFunction)(char op, const plixSparseDoubleComplex* in,
+                                         plixSparseDoubleComplex* out, void* userData);
+
+typedef struct plixSparseConfig {
+    double relativeTolerance;
+    double absoluteTolerance;
+    double divergenceTolerance;
+    int maxIterations;
+    double maxRuntime;
+    double* residualVector;
+    int useInitialGuess;
+    int useBestAnswer;
+    int useStagnationCheck;
+} plixSparseConfig;
+
+typedef struct plixSparseResult {
+    plixSparseConfig config;
+    plixSparseFlag flag;
+    int iterations;
+    double initialResidual;
+    double relativeResidual;
+    double absoluteResidual;
+    double* residualVector;
+    double solverTime;
+    double preconditionerTime;
+    double overheadTime;
+    double totalTime;
+    int runIndex;
+} plixSparseResult;
+
+typedef struct plixSparseHostOptions {
+    plixSparseReordering reordering;
+    int debug;
+} plixSparseHostOptions;
+
+typedef struct plixSparseCudaOptions {
+    plixSparseReordering reordering;
+    int deviceId;
+    int useHybridFormat;
+    int debug;
+} plixSparseCudaOptions;
+
+typedef struct plixSparseCudaDeviceOptions {
+    int deviceId;
+    int useHybridFormat;
+    int debug;
+} plixSparseCudaDeviceOptions;
+
+typedef struct plixSparseCooOptions { int indexing; } plixSparseCooOptions;
+typedef struct plixSparseCsrOptions { int indexing; } plixSparseCsrOptions;
+typedef struct plixSparseCscOptions { int indexing; } plixSparseCscOptions;
+typedef struct plixSparseMatrixFreeOptions { int reserved; } plixSparseMatrixFreeOptions;
+
+typedef struct plixSparseCgOptions { int reserved; } plixSparseCgOptions;
+typedef struct plixSparseBicgOptions { int useExplicitTranspose; } plixSparseBicgOptions;
+typedef struct plixSparseBicgstabOptions { int reserved; } plixSparseBicgstabOptions;
+typedef struct plixSparseBicgstablOptions { int l; } plixSparseBicgstablOptions;
+typedef struct plixSparseGmresOptions { int restart; } plixSparseGmresOptions;
+typedef struct plixSparseMinresOptions { int reserved; } plixSparseMinresOptions;
+typedef struct plixSparseEmptyOptions { int reserved; } plixSparseEmptyOptions;
+
+typedef struct plixSparseJacobiOptions { int reserved; } plixSparseJacobiOptions;
+typedef struct plixSparseBlockjacobiOptions { int blockSize; } plixSparseBlockjacobiOptions;
+typedef struct plixSparseIlu0Options { int reserved; } plixSparseIlu0Options;
+
+typedef struct plixSparseAinvOptions {
+    int pattern;
+    double dropTolerance;
+} plixSparseAinvOptions;
+
+typedef struct plixSparseFainvOptions {
+    int pattern;
+    double dropTolerance;
+} plixSparseFainvOptions;
+
+typedef struct plixSparseUserDefinedOptions {
+    plixSparseSApplyFunction singleApply;
+    plixSparseDApplyFunction doubleApply;
+    plixSparseCApplyFunction singleComplexApply;
+    plixSparseZApplyFunction doubleComplexApply;
+} plixSparseUserDefinedOptions;
+
+/* ------------------------------------------------- value-type table
+ * X(letter, C type, apply function type)                               */
+#define PLIX_SPARSE_VALUE_TYPES(X)                                   \
+    X(S, float, plixSparseSApplyFunction)                            \
+    X(D, double, plixSparseDApplyFunction)                           \
+    X(C, plixSparseFloatComplex, plixSparseCApplyFunction)           \
+    X(Z, plixSparseDoubleComplex, plixSparseZApplyFunction)
+
+/* ------------------------------------------------------ handle, version */
+
+PLIX_SPARSE_API plixSparseStatus plixSparseCreate(plixSparseHandle* handle);
+PLIX_SPARSE_API plixSparseStatus plixSparseDestroy(plixSparseHandle handle);
+PLIX_SPARSE_API plixSparseStatus plixSparsePreinitializeCuda(plixSparseHandle handle);
+PLIX_SPARSE_API plixSparseStatus plixSparseGetLastStatusString(plixSparseHandle handle, char* buf,
+                                                               int bufsize);
+PLIX_SPARSE_API plixSparseStatus plixSparseGetVersion(plixSparseHandle handle, int* version);
+PLIX_SPARSE_API plixSparseStatus plixSparseGetCudaMinimumVersion(plixSparseHandle handle,
+                                                                 int* version);
+PLIX_SPARSE_API plixSparseStatus plixSparseGetCudaRuntimeVersion(plixSparseHandle handle,
+                                                                 int* version);
+PLIX_SPARSE_API plixSparseStatus plixSparseGetConfigString(plixSparseHandle handle,
+                                                           const plixSparseConfig* config,
+                                                           char* buf, int bufsize);
+PLIX_SPARSE_API plixSparseStatus plixSparseGetResultString(plixSparseHandle handle,
+                                                           const plixSparseResult* result,
+                                                           char* buf, int bufsize);
+
+/* ------------------------------------------------------ option defaults */
+
+PLIX_SPARSE_API plixSparseStatus plixSparseConfigInit(plixSparseHandle handle,
+                                                      plixSparseConfig* config);
+
+/* X(record name) for every option record with an exported initialiser */
+#define PLIX_SPARSE_OPTION_RECORDS(X)                                                       \
+    X(Host) X(Cuda) X(CudaDevice) X(Coo) X(Csr) X(Csc) X(Cg) X(Bicg) X(Bicgstab) X(Bicgstabl) \
+    X(Gmres) X(Minres) X(Empty) X(Jacobi) X(Blockjacobi) X(Ilu0) X(Ainv) X(Fainv) X(UserDefined)
+
+#define PLIX_SPARSE_DECLARE_OPTIONS_INIT(R) \
+    PLIX_SPARSE_API plixSparseStatus plixSparse##R##OptionsInit(plixSparseHandle handle, \
+                                                                plixSparse##R##Options* opts);
+PLIX_SPARSE_OPTION_RECORDS(PLIX_SPARSE_DECLARE_OPTIONS_INIT)
+#undef PLIX_SPARSE_DECLARE_OPTIONS_INIT
+
+/* ---------------------------------------------------------------- plans */
+
+PLIX_SPARSE_API plixSparseStatus plixSparseCreatePlan(plixSparseHandle handle, plixSparsePlan* plan);
+PLIX_SPARSE_API plixSparseStatus plixSparseDestroyPlan(plixSparsePlan plan);
+PLIX_SPARSE_API plixSparseStatus plixSparseExecutePlan(plixSparseHandle handle, plixSparsePlan plan,
+                                                       const plixSparseConfig* config,
+                                                       plixSparseResult* result);
+
+#define PLIX_SPARSE_DECLARE_DATA_SETTERS(L, T, F)                                                 \
+    PLIX_SPARSE_API plixSparseStatus plixSparseSet##L##csrData(                                   \
+        plixSparseHandle handle, plixSparsePlan plan, const plixSparseCsrOptions* formatOpts,      \
+        int n, int nnz, const T* a, const int* rowPtr, const int* colInd, T* x, const T* b);      \
+    PLIX_SPARSE_API plixSparseStatus plixSparseSet##L##cscData(                                   \
+        plixSparseHandle handle, plixSparsePlan plan, const plixSparseCscOptions* formatOpts,      \
+        int n, int nnz, const T* a, const int* rowInd, const int* colPtr, T* x, const T* b);      \
+    PLIX_SPARSE_API plixSparseStatus plixSparseSet##L##cooData(                                   \
+        plixSparseHandle handle, plixSparsePlan plan, const plixSparseCooOptions* formatOpts,      \
+        int n, int nnz, const T* a, const int* rowInd, const int* colInd, T* x, const T* b);      \
+    PLIX_SPARSE_API plixSparseStatus plixSparseSet##L##matrixfreeData(                            \
+        plixSparseHandle handle, plixSparsePlan plan,                                              \
+        const plixSparseMatrixFreeOptions* formatOpts, int n, F ax, void* userData, T* x,          \
+        const T* b);
+PLIX_SPARSE_VALUE_TYPES(PLIX_SPARSE_DECLARE_DATA_SETTERS)
+#undef PLIX_SPARSE_DECLARE_DATA_SETTERS
+
+PLIX_SPARSE_API plixSparseStatus plixSparseSetHostPlatform(plixSparseHandle handle,
+                                                           plixSparsePlan plan,
+                                                           const plixSparseHostOptions* platformOpts);
+PLIX_SPARSE_API plixSparseStatus plixSparseSetCudaPlatform(plixSparseHandle handle,
+                                                           plixSparsePlan plan,
+                                                           const plixSparseCudaOptions* platformOpts);
+PLIX_SPARSE_API plixSparseStatus plixSparseSetCudaDevicePlatform(
+    plixSparseHandle handle, plixSparsePlan plan, const plixSparseCudaDeviceOptions* platformOpts);
+
+PLIX_SPARSE_API plixSparseStatus plixSparseSetNoSolver(plixSparseHandle handle, plixSparsePlan plan,
+                                                       const plixSparseEmptyOptions* solverOpts);
+PLIX_SPARSE_API plixSparseStatus plixSparseSetCgSolver(plixSparseHandle handle, plixSparsePlan plan,
+                                                       const plixSparseCgOptions* solverOpts);
+PLIX_SPARSE_API plixSparseStatus plixSparseSetBicgSolver(plixSparseHandle handle,
+                                                         plixSparsePlan plan,
+                                                         const plixSparseBicgOptions* solverOpts);
+PLIX_SPARSE_API plixSparseStatus plixSparseSetBicgstabSolver(
+    plixSparseHandle handle, plixSparsePlan plan, const plixSparseBicgstabOptions* solverOpts);
+PLIX_SPARSE_API plixSparseStatus plixSparseSetBicgstablSolver(
+    plixSparseHandle handle, plixSparsePlan plan, const plixSparseBicgstablOptions* solverOpts);
+PLIX_SPARSE_API plixSparseStatus plixSparseSetGmresSolver(plixSparseHandle handle,
+                                                          plixSparsePlan plan,
+                                                          const plixSparseGmresOptions* solverOpts);
+PLIX_SPARSE_API plixSparseStatus plixSparseSetMinresSolver(plixSparseHandle handle,
+                                                           plixSparsePlan plan,
+                                                           const plixSparseMinresOptions* solverOpts);
+
+PLIX_SPARSE_API plixSparseStatus plixSparseSetNoPreconditioner(
+    plixSparseHandle handle, plixSparsePlan plan, const plixSparseEmptyOptions* precondOpts);
+PLIX_SPARSE_API plixSparseStatus plixSparseSetJacobiPreconditioner(
+    plixSparseHandle handle, plixSparsePlan plan, const plixSparseJacobiOptions* precondOpts);
+PLIX_SPARSE_API plixSparseStatus plixSparseSetBlockJacobiPreconditioner(
+    plixSparseHandle handle, plixSparsePlan plan, const plixSparseBlockjacobiOptions* precondOpts);
+PLIX_SPARSE_API plixSparseStatus plixSparseSetIlu0Preconditioner(
+    plixSparseHandle handle, plixSparsePlan plan, const plixSparseIlu0Options* precondOpts);
+PLIX_SPARSE_API plixSparseStatus plixSparseSetAinvPreconditioner(
+    plixSparseHandle handle, plixSparsePlan plan, const plixSparseAinvOptions* precondOpts);
+PLIX_SPARSE_API plixSparseStatus plixSparseSetFainvPreconditioner(
+    plixSparseHandle handle, plixSparsePlan plan, const plixSparseFainvOptions* precondOpts);
+PLIX_SPARSE_API plixSparseStatus plixSparseSetUserDefinedPreconditioner(
+    plixSparseHandle handle, plixSparsePlan plan, const plixSparseUserDefinedOptions* precondOpts,
+    void* userData);
+
+PLIX_SPARSE_API plixSparseStatus plixSparseGetPlanString(plixSparseHandle handle,
+                                                         plixSparsePlan plan, char* buf,
+                                                         int bufsize);
+PLIX_SPARSE_API plixSparseStatus plixSparseGetPlanSolverString(plixSparseHandle handle,
+                                                               plixSparsePlan plan, char* buf,
+                                                               int bufsize);
+PLIX_SPARSE_API plixSparseStatus plixSparseGetPlanPreconditionerString(plixSparseHandle handle,
+                                                                       plixSparsePlan plan,
+                                                                       char* buf, int bufsize);
+
+/* ----------------------------------------------------- host converters */
+
+#define PLIX_SPARSE_DECLARE_HOST_CONVERTERS(L, T, F)                                             \
+    PLIX_SPARSE_API plixSparseStatus plixSparseHost##L##coo2csr(                                 \
+        int n, int nnz, const int* colInd, const int* rowInd, const T* values, int* csrColInd,    \
+        int* csrRowPtr, T* csrValues, int inputBase, int outputBase);                             \
+    PLIX_SPARSE_API plixSparseStatus plixSparseHost##L##csc2csr(                                 \
+        int n, int nnz, const int* colPtr, const int* rowInd, const T* values, int* csrColInd,    \
+        int* csrRowPtr, T* csrValues, int inputBase, int outputBase);
+PLIX_SPARSE_VALUE_TYPES(PLIX_SPARSE_DECLARE_HOST_CONVERTERS)
+#undef PLIX_SPARSE_DECLARE_HOST_CONVERTERS
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* PLIX_SPARSE_H */

@@ -1,0 +1,60 @@
+#pragma once
+// Library handle: one worker thread per handle runs every call as a job.
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "plix_sparse.h"
+
+namespace Iterative {
+
+class CusparseHandleHolder;
+class CublasHandleHolder;
+
+struct ResultNames {
+    std::string dataFormat;
+    std::string platform;
+    std::string preconditioner;
+    std::string solver;
+};
+
+class Context {
+public:
+    using Job = std::function<void(Context&)>;
+
+    static Context* create();
+    static void destroy(plixSparseHandle handle);
+    static Context& fromHandle(plixSparseHandle handle);
+    plixSparseHandle handle() { return reinterpret_cast<plixSparseHandle>(this); }
+
+    // Runs the job on the worker and waits; rethrows what the job threw.
+    void run(const Job& job);
+    std::mutex& apiMutex();
+    void setLastStatus(const std::string& text);
+    std::string lastStatus() const;
+    bool takeInterrupt();
+    void interrupt();
+    CusparseHandleHolder& cusparseHandle();
+    CublasHandleHolder& cublasHandle();
+    int addResultNames(const ResultNames& names);
+    ResultNames resultNames(int token) const;
+
+    class Impl;
+
+private:
+    Context();
+    ~Context();
+    std::shared_ptr<Impl> impl_;
+};
+
+// Runs a job on the handle's worker under its call mutex and turns its
+// outcome into a status and the last-status text.
+plixSparseStatus dispatchJob(plixSparseHandle handle, const Context::Job& job);
+// For the few entry points that run on the calling thread.
+plixSparseStatus runJobWithoutHandle(const std::function<void()>& job);
+
+// Bounded copy of a text into a caller buffer; checks "buf != 0" and "bufsize > 0".
+void copyText(const std::string& text, char* buf, int bufsize);
+
+}  // namespace Iterative

@@ -1,0 +1,42 @@
+#pragma once
+// Complex value types shared by every numerical class.
+#include <complex>
+#include <type_traits>
+
+namespace plix {
+template <class R>
+using Complex = std::complex<R>;
+}
+
+namespace Iterative {
+
+template <class T>
+struct RealOf { using type = T; };
+template <class R>
+struct RealOf<std::complex<R>> { using type = R; };
+// The real type underlying T (float for float and Complex<float>).
+template <class T>
+using Real = typename RealOf<T>::type;
+
+template <class T>
+struct IsComplex : std::false_type {};
+template <class R>
+struct IsComplex<std::complex<R>> : std::true_type {};
+
+template <class T>
+inline T conjugate(const T& v) { return v; }
+template <class R>
+inline std::complex<R> conjugate(const std::complex<R>& v) { return std::conj(v); }
+
+// Value-type code: 1 float, 2 double, 3 Complex<float>, 4 Complex<double>.
+template <class T> struct ValueTypeCode;
+template <> struct ValueTypeCode<float> { static constexpr int value = 1; };
+template <> struct ValueTypeCode<double> { static constexpr int value = 2; };
+template <> struct ValueTypeCode<std::complex<float>> { static constexpr int value = 3; };
+template <> struct ValueTypeCode<std::complex<double>> { static constexpr int value = 4; };
+
+}  // namespace Iterative
+
+// Runs X(T) for the four value types in their fixed order.
+#define PLIX_FOR_EACH_VALUE_TYPE(X) \
+    X(float) X(double) X(plix::Complex<float>) X(plix::Complex<double>)

@@ -1,0 +1,55 @@
+#pragma once
+// Backend interface: loads the caller's data per format and value type,
+// delivers the solution and makes work vectors.
+#include <memory>
+#include <string>
+
+#include "core/DataFormat.h"
+#include "host/Matrix.h"
+#include "host/Typed.h"
+#include "host/Vector.h"
+
+namespace Iterative {
+
+class Context;
+
+#define PLIX_PLATFORM_TYPED_OPS(T)                                                           \
+    virtual void loadData(CooDataFormat<T>& data) = 0;                                       \
+    virtual void loadData(CsrDataFormat<T>& data) = 0;                                       \
+    virtual void loadData(CscDataFormat<T>& data) = 0;                                       \
+    virtual void loadData(MatrixFreeDataFormat<T>& data);                                    \
+    virtual void storeSolution(CooDataFormat<T>& data) = 0;                                  \
+    virtual void storeSolution(CsrDataFormat<T>& data) = 0;                                  \
+    virtual void storeSolution(CscDataFormat<T>& data) = 0;                                  \
+    virtual void storeSolution(MatrixFreeDataFormat<T>&) {}                                  \
+    virtual std::shared_ptr<Vector<T>> createVector(T* typeTag, int n) = 0;                  \
+    virtual std::shared_ptr<CsrMatrix<T>> createCsrMatrix(T* typeTag, int n, int nnz,        \
+                                                          IndexBase base) = 0;
+
+class Platform {
+public:
+    explicit Platform(Context* context) : context_(context) {}
+    virtual ~Platform() = default;
+    virtual std::string name() const = 0;
+    PLIX_FOR_EACH_VALUE_TYPE(PLIX_PLATFORM_TYPED_OPS)
+
+    Context* context() const { return context_; }
+
+    bool loaded = false;
+    TypedMatrices matrices;
+    TypedVectors x;
+    TypedVectors b;
+
+    template <class T> std::shared_ptr<Matrix<T>>& matrix() { return matrices.get<T>(); }
+    template <class T> std::shared_ptr<Vector<T>>& solution() { return x.get<T>(); }
+    template <class T> std::shared_ptr<Vector<T>>& rhs() { return b.get<T>(); }
+    template <class T> std::shared_ptr<Vector<T>> newVector(int n) {
+        return createVector(static_cast<T*>(nullptr), n);
+    }
+
+private:
+    Context* context_;
+};
+#undef PLIX_PLATFORM_TYPED_OPS
+
+}  // namespace Iterative

@@ -1,0 +1,74 @@
+#pragma once
+// Preconditioner interface: one set-up and one apply per value type.
+#include <string>
+
+#include "core/Complex.h"
+#include "host/Enums.h"
+#include "host/Matrix.h"
+#include "host/Vector.h"
+#include "plix_sparse.h"
+
+namespace Iterative {
+
+class Context;
+class Platform;
+
+class Preconditioner {
+public:
+    virtual ~Preconditioner() = default;
+    virtual std::string name() const = 0;
+    virtual void validateOptions() = 0;
+    virtual void setup(Context& context, Platform& platform, Matrix<float>& matrix) = 0;
+    virtual void setup(Context& context, Platform& platform, Matrix<double>& matrix) = 0;
+    virtual void setup(Context& context, Platform& platform,
+                       Matrix<plix::Complex<float>>& matrix) = 0;
+    virtual void setup(Context& context, Platform& platform,
+                       Matrix<plix::Complex<double>>& matrix) = 0;
+    // out := op(M^-1) in
+    virtual void apply(Operation op, const Vector<float>& in, Vector<float>& out) = 0;
+    virtual void apply(Operation op, const Vector<double>& in, Vector<double>& out) = 0;
+    virtual void apply(Operation op, const Vector<plix::Complex<float>>& in,
+                       Vector<plix::Complex<float>>& out) = 0;
+    virtual void apply(Operation op, const Vector<plix::Complex<double>>& in,
+                       Vector<plix::Complex<double>>& out) = 0;
+
+    bool isReady() const { return ready_; }
+    void invalidate() { ready_ = false; }
+    template <class T>
+    void prepare(Context& context, Platform& platform, Matrix<T>& matrix) {
+        setup(context, platform, matrix);
+        ready_ = true;
+    }
+
+private:
+    bool ready_ = false;
+};
+
+// Declares the eight typed overrides and forwards them to member templates
+// setupT<T>(context, platform, matrix) and applyT<T>(op, in, out).
+#define PLIX_PRECONDITIONER_FORWARD_ONE(T)                                                  \
+    void setup(Context& context, Platform& platform, Matrix<T>& matrix) override {          \
+        setupT<T>(context, platform, matrix);                                              \
+    }                                                                                       \
+    void apply(Operation op, const Vector<T>& in, Vector<T>& out) override {                \
+        applyT<T>(op, in, out);                                                            \
+    }
+#define PLIX_PRECONDITIONER_FORWARD PLIX_FOR_EACH_VALUE_TYPE(PLIX_PRECONDITIONER_FORWARD_ONE)
+
+// The identity.
+class NoPreconditioner : public Preconditioner {
+public:
+    explicit NoPreconditioner(const plixSparseEmptyOptions* opts);
+    std::string name() const override { return "no preconditioner"; }
+    void validateOptions() override {}
+    PLIX_PRECONDITIONER_FORWARD
+
+private:
+    template <class T>
+    void setupT(Context&, Platform&, Matrix<T>&) {}
+    template <class T>
+    void applyT(Operation, const Vector<T>& in, Vector<T>& out) { out.copy(in); }
+    plixSparseEmptyOptions options_;
+};
+
+}  // namespace Iterative

@@ -1,0 +1,109 @@
+#pragma once
+// Solver interface with the run state every Krylov method shares.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Complex.h"
+#include "core/Stopwatch.h"
+#include "host/Matrix.h"
+#include "host/Platform.h"
+#include "host/Preconditioner.h"
+#include "host/Typed.h"
+#include "host/Vector.h"
+#include "plix_sparse.h"
+
+namespace Iterative {
+
+class Context;
+
+class Solver {
+public:
+    Solver();
+    virtual ~Solver() = default;
+    virtual void validateOptions() = 0;
+    virtual std::string name() const = 0;
+    // Each solve ends by throwing a plixSparseFlag; b is only read.
+    virtual void solve(Platform& platform, Preconditioner& pc, Matrix<float>& A,
+                       const Vector<float>& b, Vector<float>& x) = 0;
+    virtual void solve(Platform& platform, Preconditioner& pc, Matrix<double>& A,
+                       const Vector<double>& b, Vector<double>& x) = 0;
+    virtual void solve(Platform& platform, Preconditioner& pc, Matrix<plix::Complex<float>>& A,
+                       const Vector<plix::Complex<float>>& b, Vector<plix::Complex<float>>& x) = 0;
+    virtual void solve(Platform& platform, Preconditioner& pc, Matrix<plix::Complex<double>>& A,
+                       const Vector<plix::Complex<double>>& b,
+                       Vector<plix::Complex<double>>& x) = 0;
+
+    Context* context() const { return context_; }
+    plixSparseConfig* config() const { return config_; }
+    plixSparseResult* result() const { return result_; }
+    Stopwatch& stopwatch() { return stopwatch_; }
+    // Set by the execute driver right before a solve.
+    void bind(Context* context, plixSparseResult* result) {
+        context_ = context;
+        result_ = result;
+        config_ = result ? &result->config : nullptr;
+    }
+
+    // Run bookkeeping shared by every method.
+    template <class T> void initialResidual(const Matrix<T>& A, Vector<T>& x, const Vector<T>& b,
+                                            Vector<T>& r);
+    template <class T> void updateResidual(Vector<T>& x, const Vector<T>& r);
+    void updateRelativeResidual();
+    void recordResidual();
+    template <class T> void trackBest(const Vector<T>& x);
+    template <class T> void checkStop(Vector<T>& x);
+    template <class T> [[noreturn]] void stop(Vector<T>& x, plixSparseFlag flag);
+    template <class T> [[noreturn]] void breakdown(Vector<T>& x) { stop(x, plixSparseBrokenDown); }
+    template <class T> void updateStagnation(const Vector<T>& x, T step, const Vector<T>& d);
+
+protected:
+    int stagnationCounter_ = 0;
+    int bestIteration_ = 0;
+    double bestResidual_;
+    Stopwatch stopwatch_;
+    Context* context_ = nullptr;
+    plixSparseConfig* config_ = nullptr;
+    plixSparseResult* result_ = nullptr;
+    TypedVectors best_;
+};
+
+// Work vectors of one solve, released however the solve ends.
+template <class T>
+class SolverWorkspace {
+public:
+    explicit SolverWorkspace(Platform& platform) : platform_(platform) {}
+    Vector<T>& allocate(int n) {
+        vectors_.push_back(platform_.newVector<T>(n));
+        return *vectors_.back();
+    }
+
+private:
+    Platform& platform_;
+    std::vector<std::shared_ptr<Vector<T>>> vectors_;
+};
+
+// Declares the four typed solves and forwards them to solveT<T>.
+#define PLIX_SOLVER_FORWARD_ONE(T)                                                           \
+    void solve(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vector<T>& b,     \
+               Vector<T>& x) override {                                                      \
+        solveT<T>(platform, pc, A, b, x);                                                    \
+    }
+#define PLIX_SOLVER_FORWARD PLIX_FOR_EACH_VALUE_TYPE(PLIX_SOLVER_FORWARD_ONE)
+
+class NoSolver : public Solver {
+public:
+    explicit NoSolver(const plixSparseEmptyOptions* opts);
+    void validateOptions() override {}
+    std::string name() const override { return "no solver"; }
+    PLIX_SOLVER_FORWARD
+
+private:
+    template <class T>
+    [[noreturn]] void solveT(Platform&, Preconditioner&, Matrix<T>&, const Vector<T>&, Vector<T>&) {
+        throw plixSparseNoSolverSelected;
+    }
+    plixSparseEmptyOptions options_;
+};
+
+}  // namespace Iterative

@@ -1,0 +1,38 @@
+#pragma once
+// Vector interface: every numerical operation is a virtual call so solvers
+// run unchanged on any backend.
+#include <memory>
+#include <string>
+
+#include "core/Complex.h"
+#include "host/Enums.h"
+
+namespace Iterative {
+
+template <class T>
+class Vector {
+public:
+    virtual ~Vector() = default;
+    virtual int size() const = 0;
+    virtual int increment() const = 0;
+    virtual Location location() const = 0;
+    virtual T* data() = 0;
+    virtual const T* data() const = 0;
+    virtual std::string name() const = 0;
+
+    virtual void fill(T value);
+    virtual std::shared_ptr<Vector<T>> duplicate() const;
+    // this := alpha x + this
+    virtual void axpy(T alpha, const Vector<T>& x);
+    // this := x
+    virtual void copy(const Vector<T>& x);
+    // sum conj(x_i) this_i: the argument is the conjugated side
+    virtual T dot(const Vector<T>& x) const;
+    virtual Real<T> nrm2() const;
+    // this := alpha this
+    virtual void scale(T alpha);
+    // this := alpha this + x
+    virtual void aypx(T alpha, const Vector<T>& x);
+};
+
+}  // namespace Iterative
