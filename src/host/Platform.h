@@ -22,6 +22,8 @@ class Context;
     virtual void storeSolution(CsrDataFormat<T>& data) = 0;                                  \
     virtual void storeSolution(CscDataFormat<T>& data) = 0;                                  \
     virtual void storeSolution(MatrixFreeDataFormat<T>&) {}                                  \
+    /* Called by the execute driver right before every solve (after any load). */            \
+    virtual void beforeSolve(DataFormat<T>&) {}                                              \
     virtual std::shared_ptr<Vector<T>> createVector(T* typeTag, int n) = 0;                  \
     virtual std::shared_ptr<CsrMatrix<T>> createCsrMatrix(T* typeTag, int n, int nnz,        \
                                                           IndexBase base) = 0;
