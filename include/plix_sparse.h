@@ -283,6 +283,51 @@ PLIX_SPARSE_API plixSparseStatus plixSparseGetPlanPreconditionerString(plixSpars
 PLIX_SPARSE_VALUE_TYPES(PLIX_SPARSE_DECLARE_HOST_CONVERTERS)
 #undef PLIX_SPARSE_DECLARE_HOST_CONVERTERS
 
+
+/* ------------------------------------------------- one-call solves
+ * One function per platform, value type, format, solver and preconditioner:
+ * plixSparse<Platform><L><format><Solver><Preconditioner>, e.g.
+ * plixSparseHostDcsrCgJacobi. The grid is one table; a row is
+ * X(platform, platform options, L, T, format, format options,
+ *   solver, solver options, preconditioner word, preconditioner setter word,
+ *   preconditioner options).                                               */
+#define PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, S, SO)  \
+    X(P, PO, L, T, F, FO, S, SO, , No, Empty)                              \
+    X(P, PO, L, T, F, FO, S, SO, Jacobi, Jacobi, Jacobi)                   \
+    X(P, PO, L, T, F, FO, S, SO, BlockJacobi, BlockJacobi, Blockjacobi)    \
+    X(P, PO, L, T, F, FO, S, SO, Ilu0, Ilu0, Ilu0)                         \
+    X(P, PO, L, T, F, FO, S, SO, Ainv, Ainv, Ainv)                         \
+    X(P, PO, L, T, F, FO, S, SO, Fainv, Fainv, Fainv)
+#define PLIX_SPARSE_ONECALL_SOLVERS(X, P, PO, L, T, F, FO)                        \
+    PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, Cg, Cg)             \
+    PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, Bicg, Bicg)         \
+    PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, Bicgstab, Bicgstab) \
+    PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, Bicgstabl, Bicgstabl) \
+    PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, Gmres, Gmres)       \
+    PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, Minres, Minres)
+#define PLIX_SPARSE_ONECALL_FORMATS(X, P, PO, L, T)        \
+    PLIX_SPARSE_ONECALL_SOLVERS(X, P, PO, L, T, coo, Coo)  \
+    PLIX_SPARSE_ONECALL_SOLVERS(X, P, PO, L, T, csr, Csr)  \
+    PLIX_SPARSE_ONECALL_SOLVERS(X, P, PO, L, T, csc, Csc)
+#define PLIX_SPARSE_ONECALL_TYPES(X, P, PO)                           \
+    PLIX_SPARSE_ONECALL_FORMATS(X, P, PO, S, float)                   \
+    PLIX_SPARSE_ONECALL_FORMATS(X, P, PO, D, double)                  \
+    PLIX_SPARSE_ONECALL_FORMATS(X, P, PO, C, plixSparseFloatComplex)  \
+    PLIX_SPARSE_ONECALL_FORMATS(X, P, PO, Z, plixSparseDoubleComplex)
+/* The platforms with one-call families. */
+#define PLIX_SPARSE_ONECALL_GRID(X) PLIX_SPARSE_ONECALL_TYPES(X, Host, Host)
+
+/* index arrays: coo (rowInd, colInd), csr (rowPtr, colInd), csc (rowInd, colPtr) */
+#define PLIX_SPARSE_DECLARE_ONECALL(P, PO, L, T, F, FO, S, SO, PC, PCS, PCO)                  \
+    PLIX_SPARSE_API plixSparseStatus plixSparse##P##L##F##S##PC(                                \
+        plixSparseHandle handle, const plixSparseConfig* config,                                \
+        const plixSparse##PO##Options* platformOpts, const plixSparse##FO##Options* formatOpts, \
+        const plixSparse##SO##Options* solverOpts, const plixSparse##PCO##Options* precondOpts,  \
+        int n, int nnz, const T* a, const int* firstIndex, const int* secondIndex, T* x,        \
+        const T* b, plixSparseResult* result);
+PLIX_SPARSE_ONECALL_GRID(PLIX_SPARSE_DECLARE_ONECALL)
+#undef PLIX_SPARSE_DECLARE_ONECALL
+
 #ifdef __cplusplus
 }
 #endif
