@@ -1,0 +1,428 @@
+#include "host/SparseKit.h"
+
+#include <cblas.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace SparseKit {
+namespace {
+
+using Iterative::IsComplex;
+using Iterative::Real;
+
+// Below this many elements (or rows) a kernel runs on the calling thread only.
+constexpr long long kParallelThreshold = 16384;
+
+// Fixed number of partial sums of a reduction; the partition depends only on n.
+constexpr int kMaxBlocks = 960;
+constexpr int kMinBlockSize = 512;
+
+// Double-precision accumulator of a value type.
+template <class T> struct Wide { using type = double; };
+template <> struct Wide<plix::Complex<float>> { using type = plix::Complex<double>; };
+template <> struct Wide<plix::Complex<double>> { using type = plix::Complex<double>; };
+
+template <class T>
+inline T conjIf(const T& v, bool conj) {
+    if constexpr (IsComplex<T>::value) return conj ? std::conj(v) : v;
+    else { (void)conj; return v; }
+}
+
+template <class T>
+inline bool isZero(const T& v) {
+    if constexpr (IsComplex<T>::value) return v.real() == 0 && v.imag() == 0;
+    else return v == 0;
+}
+
+inline int baseOf(const char* matdescra) {
+    return (matdescra[3] == 'F' || matdescra[3] == 'f') ? 1 : 0;
+}
+
+inline char upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+
+// Start of a BLAS-style strided array: negative increments begin at the far end.
+template <class P>
+inline P stridedStart(P p, int n, int inc) {
+    return inc < 0 ? p + static_cast<long long>(1 - n) * inc : p;
+}
+
+// Which entries of a row take part for a descriptor: all, or one triangle
+// with or without the stored diagonal.
+struct EntryFilter {
+    bool triangular;
+    bool lower;
+    bool unit;
+    explicit EntryFilter(const char* matdescra)
+        : triangular(upper(matdescra[0]) == 'T'),
+          lower(upper(matdescra[1]) == 'L'),
+          unit(upper(matdescra[2]) == 'U') {}
+    // Entry (row, col), zero-based.
+    bool keep(int row, int col) const {
+        if (!triangular) return true;
+        if (col == row) return !unit;
+        return lower ? col < row : col > row;
+    }
+};
+
+template <class T, bool kBetaZero, bool kFiltered>
+void csrmvRows(int m, T alpha, int base, const T* val, const int* indx, const int* pntrb,
+               const int* pntre, const T* x, T beta, T* y, EntryFilter filter) {
+#pragma omp parallel for schedule(static) if (m >= kParallelThreshold / 8)
+    for (int i = 0; i < m; ++i) {
+        T sum = T(0);
+        const int end = pntre[i] - base;
+        for (int p = pntrb[i] - base; p < end; ++p) {
+            const int col = indx[p] - base;
+            if (kFiltered && !filter.keep(i, col)) continue;
+            sum += val[p] * x[col];
+        }
+        if (kFiltered && filter.unit) sum += x[i];
+        if (kBetaZero) y[i] = alpha * sum;
+        else y[i] = alpha * sum + beta * y[i];
+    }
+}
+
+// y := beta y over n contiguous elements, beta 0 writing zeros without reading.
+template <class T>
+void scaleOutput(int n, T beta, T* y) {
+    if (isZero(beta)) {
+#pragma omp parallel for schedule(static) if (n >= kParallelThreshold)
+        for (int i = 0; i < n; ++i) y[i] = T(0);
+    } else if (!(beta == T(1))) {
+#pragma omp parallel for schedule(static) if (n >= kParallelThreshold)
+        for (int i = 0; i < n; ++i) y[i] *= beta;
+    }
+}
+
+// Fixed partition of [0, n) into blocks for deterministic reductions.
+inline int blockCount(int n) {
+    const int blocks = n / kMinBlockSize;
+    return std::max(1, std::min(kMaxBlocks, blocks));
+}
+inline long long blockBegin(int n, int blocks, int b) {
+    return static_cast<long long>(n) * b / blocks;
+}
+
+// Compressed rows (or columns) to compressed columns (or rows) of an n x n
+// matrix: a stable counting sort. Returns false, writing nothing, on malformed input.
+template <class T>
+bool transposeCompressed(int n, int inBase, const T* inVal, const int* inIdx, const int* inPtr,
+                         int outBase, T* outVal, int* outIdx, int* outPtr, bool withValues) {
+    if (n < 0 || !inPtr || !outPtr) return false;
+    const long long first = static_cast<long long>(inPtr[0]) - inBase;
+    if (first < 0) return false;
+    for (int i = 0; i < n; ++i)
+        if (inPtr[i + 1] < inPtr[i]) return false;
+    const long long last = static_cast<long long>(inPtr[n]) - inBase;
+    if (last > first && (!inIdx || !outIdx || (withValues && (!inVal || !outVal)))) return false;
+    for (long long p = first; p < last; ++p) {
+        const long long j = static_cast<long long>(inIdx[p]) - inBase;
+        if (j < 0 || j >= n) return false;
+    }
+
+    std::fill(outPtr, outPtr + n + 1, 0);
+    for (long long p = first; p < last; ++p) ++outPtr[inIdx[p] - inBase + 1];
+    for (int j = 0; j < n; ++j) outPtr[j + 1] += outPtr[j];
+    // outPtr[j] is now the next free slot of output line j.
+    for (int i = 0; i < n; ++i) {
+        const int end = inPtr[i + 1] - inBase;
+        for (int p = inPtr[i] - inBase; p < end; ++p) {
+            const int q = outPtr[inIdx[p] - inBase]++;
+            outIdx[q] = i + outBase;
+            if (withValues) outVal[q] = inVal[p];
+        }
+    }
+    for (int j = n; j > 0; --j) outPtr[j] = outPtr[j - 1] + outBase;
+    outPtr[0] = outBase;
+    return true;
+}
+
+template <class T>
+void conjugateAccumulate(const T* x, long long begin, long long end, long long inc, const T* y,
+                         long long incy, typename Wide<T>::type& result) {
+    using W = typename Wide<T>::type;
+    if constexpr (IsComplex<T>::value) {
+        double re = 0, im = 0;
+#pragma omp simd reduction(+ : re, im)
+        for (long long i = begin; i < end; ++i) {
+            const double xr = x[i * inc].real(), xi = x[i * inc].imag();
+            const double yr = y[i * incy].real(), yi = y[i * incy].imag();
+            re += xr * yr + xi * yi;
+            im += xr * yi - xi * yr;
+        }
+        result = W(re, im);
+    } else {
+        double s = 0;
+#pragma omp simd reduction(+ : s)
+        for (long long i = begin; i < end; ++i)
+            s += static_cast<double>(x[i * inc]) * static_cast<double>(y[i * incy]);
+        result = s;
+    }
+}
+
+template <class T>
+double sumSquares(const T* x, long long begin, long long end, long long inc) {
+    double s = 0;
+    if constexpr (IsComplex<T>::value) {
+#pragma omp simd reduction(+ : s)
+        for (long long i = begin; i < end; ++i) {
+            const double r = x[i * inc].real(), m = x[i * inc].imag();
+            s += r * r + m * m;
+        }
+    } else {
+#pragma omp simd reduction(+ : s)
+        for (long long i = begin; i < end; ++i) {
+            const double v = x[i * inc];
+            s += v * v;
+        }
+    }
+    return s;
+}
+
+inline double blasNrm2(int n, const double* x, int incx) { return cblas_dnrm2(n, x, incx); }
+inline double blasNrm2(int n, const plix::Complex<double>* x, int incx) {
+    return cblas_dznrm2(n, x, incx);
+}
+
+}  // namespace
+
+template <class T>
+void csrmv(char trans, int m, int k, T alpha, const char* matdescra, const T* val,
+           const int* indx, const int* pntrb, const int* pntre, const T* x, T beta, T* y) {
+    if (m <= 0 && k <= 0) return;
+    const int base = baseOf(matdescra);
+    const EntryFilter filter(matdescra);
+    const char op = upper(trans);
+    if (op == 'N') {
+        if (m <= 0) return;
+        const bool betaZero = isZero(beta);
+        if (filter.triangular) {
+            if (betaZero) csrmvRows<T, true, true>(m, alpha, base, val, indx, pntrb, pntre, x, beta, y, filter);
+            else csrmvRows<T, false, true>(m, alpha, base, val, indx, pntrb, pntre, x, beta, y, filter);
+        } else {
+            if (betaZero) csrmvRows<T, true, false>(m, alpha, base, val, indx, pntrb, pntre, x, beta, y, filter);
+            else csrmvRows<T, false, false>(m, alpha, base, val, indx, pntrb, pntre, x, beta, y, filter);
+        }
+        return;
+    }
+    if (op != 'T' && op != 'C') return;
+    // y (length k) := beta y + alpha A^T x as a scatter over the rows of A.
+    // Concurrent rows would race on y, and per-thread partial vectors would
+    // need memory per call and make the result depend on the thread count.
+    const bool conj = op == 'C';
+    if (k <= 0) return;
+    scaleOutput(k, beta, y);
+    if (m <= 0) return;
+    for (int i = 0; i < m; ++i) {
+        const T t = alpha * x[i];
+        const int end = pntre[i] - base;
+        for (int p = pntrb[i] - base; p < end; ++p) {
+            const int col = indx[p] - base;
+            if (filter.triangular && !filter.keep(i, col)) continue;
+            y[col] += conjIf(val[p], conj) * t;
+        }
+        if (filter.triangular && filter.unit) y[i] += t;
+    }
+}
+
+template <class T>
+void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, const int* indx,
+           const int* pntrb, const int* pntre, const T* x, T* y) {
+    if (m <= 0) return;
+    const int base = baseOf(matdescra);
+    const bool lower = upper(matdescra[1]) == 'L';
+    const bool unit = upper(matdescra[2]) == 'U';
+    const char op = upper(trans);
+    if (op == 'N') {
+        // Row-oriented substitution; reads x[i] before writing y[i].
+        auto solveRow = [&](int i) {
+            T s = alpha * x[i];
+            T d = T(0);
+            const int end = pntre[i] - base;
+            for (int p = pntrb[i] - base; p < end; ++p) {
+                const int col = indx[p] - base;
+                if (col == i) {
+                    if (!unit) d += val[p];
+                } else if (lower ? col < i : col > i) {
+                    s -= val[p] * y[col];
+                }
+            }
+            y[i] = unit ? s : s / d;
+        };
+        if (lower) for (int i = 0; i < m; ++i) solveRow(i);
+        else for (int i = m - 1; i >= 0; --i) solveRow(i);
+        return;
+    }
+    if (op != 'T' && op != 'C') return;
+    // op(T) = T^T or T^H: column-oriented substitution over the rows of T.
+    const bool conj = op == 'C';
+    if (x != y)
+        for (int i = 0; i < m; ++i) y[i] = alpha * x[i];
+    else
+        for (int i = 0; i < m; ++i) y[i] *= alpha;
+    auto eliminate = [&](int i) {
+        const int begin = pntrb[i] - base, end = pntre[i] - base;
+        if (!unit) {
+            T d = T(0);
+            for (int p = begin; p < end; ++p)
+                if (indx[p] - base == i) d += val[p];
+            y[i] /= conjIf(d, conj);
+        }
+        const T yi = y[i];
+        for (int p = begin; p < end; ++p) {
+            const int col = indx[p] - base;
+            if (lower ? col < i : col > i) y[col] -= conjIf(val[p], conj) * yi;
+        }
+    };
+    // T^T of a lower triangle is upper: solve from the last row up.
+    if (lower) for (int i = m - 1; i >= 0; --i) eliminate(i);
+    else for (int i = 0; i < m; ++i) eliminate(i);
+}
+
+template <class T>
+void csrcsc(const int* job, int n, T* acsr, int* ja, int* ia, T* acsc, int* ja1, int* ia1,
+            int* info) {
+    const int csrBase = job[1], cscBase = job[2];
+    const bool withValues = job[5] != 0;
+    bool ok = (csrBase == 0 || csrBase == 1) && (cscBase == 0 || cscBase == 1);
+    if (ok && job[0] == 0)
+        ok = transposeCompressed(n, csrBase, acsr, ja, ia, cscBase, acsc, ja1, ia1, withValues);
+    else if (ok && job[0] == 1)
+        ok = transposeCompressed(n, cscBase, acsc, ja1, ia1, csrBase, acsr, ja, ia, withValues);
+    else
+        ok = false;
+    *info = ok ? 0 : 1;
+}
+
+template <class T>
+void csrcoo(const int* job, int n, T* acsr, int* ja, int* ia, const int* nnz, T* acoo,
+            int* rowind, int* colind, int* info) {
+    *info = 1;
+    const int csrBase = job[1], cooBase = job[2];
+    if ((job[0] != 1 && job[0] != 2) || n < 0 || !nnz || *nnz < 0 || !ia) return;
+    if ((csrBase != 0 && csrBase != 1) || (cooBase != 0 && cooBase != 1)) return;
+    const int count = *nnz;
+    if (count > 0 && (!acsr || !ja || !acoo || !rowind || !colind)) return;
+    for (int e = 0; e < count; ++e) {
+        const long long r = static_cast<long long>(rowind[e]) - cooBase;
+        const long long c = static_cast<long long>(colind[e]) - cooBase;
+        if (r < 0 || r >= n || c < 0 || c >= n) return;
+    }
+
+    // Entries in the order they are placed: input order, or by column first
+    // when each row is to come out sorted (a stable two-pass counting sort).
+    std::vector<int> order;
+    if (job[0] == 2) {
+        order.resize(count);
+        std::fill(ia, ia + n + 1, 0);
+        for (int e = 0; e < count; ++e) ++ia[colind[e] - cooBase + 1];
+        for (int j = 0; j < n; ++j) ia[j + 1] += ia[j];
+        for (int e = 0; e < count; ++e) order[ia[colind[e] - cooBase]++] = e;
+    }
+    std::fill(ia, ia + n + 1, 0);
+    for (int e = 0; e < count; ++e) ++ia[rowind[e] - cooBase + 1];
+    for (int i = 0; i < n; ++i) ia[i + 1] += ia[i];
+    for (int q = 0; q < count; ++q) {
+        const int e = order.empty() ? q : order[q];
+        const int pos = ia[rowind[e] - cooBase]++;
+        ja[pos] = colind[e] - cooBase + csrBase;
+        acsr[pos] = acoo[e];
+    }
+    for (int i = n; i > 0; --i) ia[i] = ia[i - 1] + csrBase;
+    ia[0] = csrBase;
+    *info = 0;
+}
+
+template <class T>
+void axpy(int n, T alpha, const T* x, int incx, T* y, int incy) {
+    if (n <= 0) return;
+    x = stridedStart(x, n, incx);
+    y = stridedStart(y, n, incy);
+    if (incx == 1 && incy == 1) {
+#pragma omp parallel for simd schedule(static) if (n >= kParallelThreshold)
+        for (int i = 0; i < n; ++i) y[i] += alpha * x[i];
+    } else {
+        const long long ix = incx, iy = incy;
+#pragma omp parallel for schedule(static) if (n >= kParallelThreshold)
+        for (int i = 0; i < n; ++i) y[i * iy] += alpha * x[i * ix];
+    }
+}
+
+template <class T>
+void copy(int n, const T* x, int incx, T* y, int incy) {
+    if (n <= 0) return;
+    x = stridedStart(x, n, incx);
+    y = stridedStart(y, n, incy);
+    const long long ix = incx, iy = incy;
+#pragma omp parallel for schedule(static) if (n >= kParallelThreshold)
+    for (int i = 0; i < n; ++i) y[i * iy] = x[i * ix];
+}
+
+template <class T>
+void scal(int n, T alpha, T* x, int incx) {
+    // BLAS leaves a non-positive increment alone.
+    if (n <= 0 || incx <= 0) return;
+    const long long ix = incx;
+#pragma omp parallel for schedule(static) if (n >= kParallelThreshold)
+    for (int i = 0; i < n; ++i) x[i * ix] *= alpha;
+}
+
+template <class T>
+T dot(int n, const T* x, int incx, const T* y, int incy) {
+    using W = typename Wide<T>::type;
+    if (n <= 0) return T(0);
+    x = stridedStart(x, n, incx);
+    y = stridedStart(y, n, incy);
+    const int blocks = blockCount(n);
+    W partial[kMaxBlocks];
+#pragma omp parallel for schedule(static) if (n >= kParallelThreshold)
+    for (int b = 0; b < blocks; ++b)
+        conjugateAccumulate(x, blockBegin(n, blocks, b), blockBegin(n, blocks, b + 1), incx, y,
+                            incy, partial[b]);
+    W sum = W(0);
+    for (int b = 0; b < blocks; ++b) sum += partial[b];
+    return static_cast<T>(sum);
+}
+
+template <class T>
+Real<T> nrm2(int n, const T* x, int incx) {
+    // BLAS returns 0 for a non-positive increment.
+    if (n <= 0 || incx <= 0) return Real<T>(0);
+    const int blocks = blockCount(n);
+    double partial[kMaxBlocks];
+#pragma omp parallel for schedule(static) if (n >= kParallelThreshold)
+    for (int b = 0; b < blocks; ++b)
+        partial[b] = sumSquares(x, blockBegin(n, blocks, b), blockBegin(n, blocks, b + 1), incx);
+    double sum = 0;
+    for (int b = 0; b < blocks; ++b) sum += partial[b];
+    if constexpr (std::is_same_v<Real<T>, double>) {
+        // Squares of doubles may overflow or lose precision below the normal
+        // range: the scaled BLAS form handles those rare inputs.
+        if (!(sum <= std::numeric_limits<double>::max()) || sum < 1e-280) {
+            if (std::isnan(sum)) return sum;
+            return blasNrm2(n, x, incx);
+        }
+    }
+    // Squares of floats always fit a double.
+    return static_cast<Real<T>>(std::sqrt(sum));
+}
+
+#define PLIX_INSTANTIATE_SPARSE_KIT(T)                                                         \
+    template void csrmv<T>(char, int, int, T, const char*, const T*, const int*, const int*,   \
+                           const int*, const T*, T, T*);                                       \
+    template void csrsv<T>(char, int, T, const char*, const T*, const int*, const int*,        \
+                           const int*, const T*, T*);                                          \
+    template void csrcsc<T>(const int*, int, T*, int*, int*, T*, int*, int*, int*);            \
+    template void csrcoo<T>(const int*, int, T*, int*, int*, const int*, T*, int*, int*, int*); \
+    template void axpy<T>(int, T, const T*, int, T*, int);                                     \
+    template void copy<T>(int, const T*, int, T*, int);                                        \
+    template void scal<T>(int, T, T*, int);                                                    \
+    template T dot<T>(int, const T*, int, const T*, int);                                      \
+    template Iterative::Real<T> nrm2<T>(int, const T*, int);
+PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_SPARSE_KIT)
+#undef PLIX_INSTANTIATE_SPARSE_KIT
+
+}  // namespace SparseKit

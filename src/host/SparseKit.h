@@ -1,0 +1,72 @@
+#pragma once
+// Our own sparse and vector kernels, following the math kit's calling
+// conventions (matdescra descriptors, job arrays, row begin/end arrays).
+// Templates over float, double, plix::Complex<float>, plix::Complex<double>,
+// instantiated in SparseKit.cpp.
+//
+// Parallel kernels use OpenMP static schedules over fixed partitions that
+// depend only on the sizes, so results are identical for every thread count.
+#include "core/Complex.h"
+
+namespace SparseKit {
+
+// y := alpha op(A) x + beta y for an m x k CSR matrix; trans 'N', 'T' or 'C'
+// (either case). Row i's entries lie at pntrb[i] - base .. pntre[i] - base - 1,
+// base from matdescra[3] ('C' zero, 'F' one). Duplicate entries add up.
+// matdescra[0] 'T' restricts A to the triangle matdescra[1] names ('L'/'U'),
+// with the unit diagonal implied (and stored diagonal ignored) when
+// matdescra[2] is 'U'; any other type uses every stored entry.
+// beta == 0 writes y without reading it.
+template <class T>
+void csrmv(char trans, int m, int k, T alpha, const char* matdescra, const T* val,
+           const int* indx, const int* pntrb, const int* pntre, const T* x, T beta, T* y);
+
+// y := alpha op(T)^-1 x for the triangle named by matdescra[1] ('L' or 'U')
+// with the diagonal kind of matdescra[2] ('U' unit: the stored diagonal is
+// never read; 'N': duplicates on the diagonal add up). Entries outside the
+// named triangle are never read, so one array holding strict L, U and a
+// diagonal serves both views. x and y may be the same array.
+template <class T>
+void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, const int* indx,
+           const int* pntrb, const int* pntre, const T* x, T* y);
+
+// CSR <-> CSC of an n x n matrix. job[0]: 0 CSR to CSC, 1 CSC to CSR;
+// job[1]: base of the CSR arrays; job[2]: base of the CSC arrays;
+// job[5]: 0 converts the pattern only, otherwise the values too.
+// The CSR arrays are (acsr, ja, ia), the CSC arrays (acsc, ja1 row indices,
+// ia1 column offsets); the side being read is only read.
+// Output entries of each row (column) are in ascending column (row) order,
+// entries with the same position in input order. Malformed input (offsets not
+// starting at the base or decreasing, an index outside the matrix, n < 0, an
+// unknown job) sets info to 1 and writes nothing; otherwise info is 0.
+template <class T>
+void csrcsc(const int* job, int n, T* acsr, int* ja, int* ia, T* acsc, int* ja1, int* ia1,
+            int* info);
+
+// COO -> CSR of an n x n matrix with *nnz entries. job[0]: 1 groups the entries
+// by row keeping their input order, 2 also sorts each row by column (stable:
+// equal positions keep their input order); job[1]: base of the CSR arrays;
+// job[2]: base of the COO arrays. Nothing is summed or dropped. Malformed input
+// (n < 0, *nnz < 0, an index outside the matrix, another job) sets info to 1
+// and writes nothing; otherwise info is 0. job 2 needs nnz ints of work
+// memory and may throw std::bad_alloc.
+template <class T>
+void csrcoo(const int* job, int n, T* acsr, int* ja, int* ia, const int* nnz, T* acoo,
+            int* rowind, int* colind, int* info);
+
+// Vector kernels with BLAS semantics (n <= 0 does nothing, a negative increment
+// walks the array backwards from its far end).
+template <class T>
+void axpy(int n, T alpha, const T* x, int incx, T* y, int incy);
+template <class T>
+void copy(int n, const T* x, int incx, T* y, int incy);
+template <class T>
+void scal(int n, T alpha, T* x, int incx);
+// sum conj(x_i) y_i (plain sum for real types), accumulated in double precision.
+template <class T>
+T dot(int n, const T* x, int incx, const T* y, int incy);
+// Euclidean norm, safe against overflow and underflow.
+template <class T>
+Iterative::Real<T> nrm2(int n, const T* x, int incx);
+
+}  // namespace SparseKit
