@@ -1,0 +1,99 @@
+// The sixteen data setters: one row per value type of the public table, one
+// body for the three array formats and one for matrix-free data.
+#include <memory>
+
+#include "api/Context.h"
+#include "api/Plan.h"
+#include "core/Complex.h"
+#include "core/DataFormat.h"
+
+namespace Iterative {
+namespace {
+
+// The library's value type behind a C value type.
+template <class C> struct InternalOf { using type = C; };
+template <> struct InternalOf<plixSparseFloatComplex> { using type = plix::Complex<float>; };
+template <> struct InternalOf<plixSparseDoubleComplex> { using type = plix::Complex<double>; };
+template <class C> using Internal = typename InternalOf<C>::type;
+
+// Arguments of an array setter (b before x, as the setters receive them).
+template <class T>
+struct ArrayData {
+    int n;
+    int nnz;
+    const T* a;
+    const int* first;
+    const int* second;
+    const T* b;
+    T* x;
+};
+template <class T> using CsrData = ArrayData<T>;
+template <class T> using CscData = ArrayData<T>;
+template <class T> using CooData = ArrayData<T>;
+
+template <class C>
+ArrayData<Internal<C>> bundle(int n, int nnz, const C* a, const int* first, const int* second,
+                              C* x, const C* b) {
+    using T = Internal<C>;
+    return {n, nnz, reinterpret_cast<const T*>(a), first, second, reinterpret_cast<const T*>(b),
+            reinterpret_cast<T*>(x)};
+}
+
+// The description is built (and checked) before the plan is looked up.
+template <template <class> class Format, class Options, class T>
+plixSparseStatus setArrayData(plixSparseHandle handle, plixSparsePlan plan,
+                              const Options* formatOpts, const ArrayData<T>& data) {
+    return dispatchJob(handle, [=](Context&) {
+        auto format = std::make_shared<Format<T>>(formatOpts, data.n, data.nnz, data.a,
+                                                  data.first, data.second, data.x, data.b);
+        Plan::installDataFormat(plan, std::move(format));
+    });
+}
+
+template <class C, class Callback>
+plixSparseStatus setMatrixFreeData(plixSparseHandle handle, plixSparsePlan plan,
+                                   const plixSparseMatrixFreeOptions* formatOpts, int n,
+                                   Callback ax, void* userData, C* x, const C* b) {
+    using T = Internal<C>;
+    // The C callback types differ from the internal ones only by layout-identical
+    // complex types.
+    auto callback = reinterpret_cast<MatrixFreeCallback<T>>(ax);
+    auto* xi = reinterpret_cast<T*>(x);
+    auto* bi = reinterpret_cast<const T*>(b);
+    return dispatchJob(handle, [=](Context&) {
+        auto format =
+            std::make_shared<MatrixFreeDataFormat<T>>(formatOpts, n, callback, userData, xi, bi);
+        Plan::installDataFormat(plan, std::move(format));
+    });
+}
+
+}  // namespace
+}  // namespace Iterative
+
+#define PLIX_DEFINE_DATA_SETTERS(L, T, F)                                                      \
+    plixSparseStatus plixSparseSet##L##csrData(                                                \
+        plixSparseHandle handle, plixSparsePlan plan, const plixSparseCsrOptions* formatOpts,  \
+        int n, int nnz, const T* a, const int* rowPtr, const int* colInd, T* x, const T* b) {  \
+        return Iterative::setArrayData<Iterative::CsrDataFormat>(                              \
+            handle, plan, formatOpts, Iterative::bundle(n, nnz, a, rowPtr, colInd, x, b));     \
+    }                                                                                          \
+    plixSparseStatus plixSparseSet##L##cscData(                                                \
+        plixSparseHandle handle, plixSparsePlan plan, const plixSparseCscOptions* formatOpts,  \
+        int n, int nnz, const T* a, const int* rowInd, const int* colPtr, T* x, const T* b) {  \
+        return Iterative::setArrayData<Iterative::CscDataFormat>(                              \
+            handle, plan, formatOpts, Iterative::bundle(n, nnz, a, rowInd, colPtr, x, b));     \
+    }                                                                                          \
+    plixSparseStatus plixSparseSet##L##cooData(                                                \
+        plixSparseHandle handle, plixSparsePlan plan, const plixSparseCooOptions* formatOpts,  \
+        int n, int nnz, const T* a, const int* rowInd, const int* colInd, T* x, const T* b) {  \
+        return Iterative::setArrayData<Iterative::CooDataFormat>(                              \
+            handle, plan, formatOpts, Iterative::bundle(n, nnz, a, rowInd, colInd, x, b));     \
+    }                                                                                          \
+    plixSparseStatus plixSparseSet##L##matrixfreeData(                                         \
+        plixSparseHandle handle, plixSparsePlan plan,                                          \
+        const plixSparseMatrixFreeOptions* formatOpts, int n, F ax, void* userData, T* x,      \
+        const T* b) {                                                                          \
+        return Iterative::setMatrixFreeData(handle, plan, formatOpts, n, ax, userData, x, b);  \
+    }
+PLIX_SPARSE_VALUE_TYPES(PLIX_DEFINE_DATA_SETTERS)
+#undef PLIX_DEFINE_DATA_SETTERS

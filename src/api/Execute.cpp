@@ -1,0 +1,193 @@
+#include "api/Execute.h"
+
+#include <cstring>
+#include <memory>
+
+#include "api/Context.h"
+#include "api/Texts.h"
+#include "core/Defaults.h"
+#include "core/Exceptions.h"
+#include "core/Stopwatch.h"
+
+namespace Iterative {
+namespace {
+
+// Every test passes only when its comparison holds, so a NaN fails each one.
+void checkConfig(const plixSparseConfig& c) {
+    if (!(c.relativeTolerance > 0.0)) throwArgumentError("config.relativeTolerance > 0.0");
+    if (!(c.relativeTolerance <= 1.0)) throwArgumentError("config.relativeTolerance <= 1.0");
+    if (!(c.absoluteTolerance > 0.0)) throwArgumentError("config.absoluteTolerance > 0.0");
+    if (!(c.divergenceTolerance >= 1.0)) throwArgumentError("config.divergenceTolerance >= 1.0");
+    if (!(c.maxIterations >= 0)) throwArgumentError("config.maxIterations >= 0");
+    if (!(c.maxRuntime >= 0)) throwArgumentError("config.maxRuntime >= 0");
+}
+
+// Converged to either tolerance (flags 0 and 1) or no solver selected (flag 8).
+bool isSuccess(plixSparseFlag flag) {
+    const unsigned f = static_cast<unsigned>(flag);
+    return f <= 8u && ((0x103u >> f) & 1u) != 0;
+}
+
+}  // namespace
+
+template <class T>
+void loadData(Platform& platform, DataFormat<T>& data) {
+    switch (data.formatType()) {
+        case 1: platform.loadData(dynamic_cast<CooDataFormat<T>&>(data)); break;
+        case 2: platform.loadData(dynamic_cast<CsrDataFormat<T>&>(data)); break;
+        case 3: platform.loadData(dynamic_cast<CscDataFormat<T>&>(data)); break;
+        case 4: platform.loadData(dynamic_cast<MatrixFreeDataFormat<T>&>(data)); break;
+        default: throwInternalError("type inference error");
+    }
+    platform.loaded = true;
+}
+
+template <class T>
+void finishData(Platform& platform, DataFormat<T>& data) {
+    switch (data.formatType()) {
+        case 1: platform.storeSolution(dynamic_cast<CooDataFormat<T>&>(data)); break;
+        case 2: platform.storeSolution(dynamic_cast<CsrDataFormat<T>&>(data)); break;
+        case 3: platform.storeSolution(dynamic_cast<CscDataFormat<T>&>(data)); break;
+        case 4: platform.storeSolution(dynamic_cast<MatrixFreeDataFormat<T>&>(data)); break;
+        default: throwInternalError("type inference error");
+    }
+}
+
+template <class T>
+void executePlan(Context& context, const plixSparseConfig* config, DataFormat<T>& data,
+                 Platform& platform, Preconditioner& pc, Solver& solver,
+                 plixSparseResult* result) {
+    Stopwatch watch;
+    if (!result) throwArgumentError("result != 0");
+
+    // Copied before the record is cleared: config may point at result->config.
+    plixSparseConfig used;
+    if (config)
+        used = *config;
+    else
+        initConfig(&used);
+    std::memset(static_cast<void*>(result), 0, sizeof *result);
+    result->config = used;
+    checkConfig(result->config);
+    result->residualVector = result->config.residualVector;
+
+    watch.restart();
+    if (!platform.loaded) loadData(platform, data);
+    result->overheadTime = watch.elapsedSeconds();
+
+    std::shared_ptr<Matrix<T>> matrix = platform.matrix<T>();
+    if (!matrix) throwInternalError("no matrix loaded");
+
+    watch.restart();
+    if (!pc.isReady()) pc.prepare(context, platform, *matrix);
+    result->preconditionerTime = watch.elapsedSeconds();
+
+    // The platform may hand the solver its own copies of b and x here.
+    watch.restart();
+    platform.beforeSolve(data);
+    result->overheadTime += watch.elapsedSeconds();
+    std::shared_ptr<Vector<T>> b = platform.rhs<T>();
+    std::shared_ptr<Vector<T>> x = platform.solution<T>();
+    if (!b || !x) throwInternalError("no vectors loaded");
+
+    watch.restart();
+    solver.bind(&context, result);
+    solver.stopwatch().restart();
+    plixSparseFlag flag = plixSparseUnknownIterationError;
+    try {
+        solver.solve(platform, pc, *matrix, *b, *x);
+    } catch (plixSparseFlag stopped) {
+        flag = stopped;
+    }
+    result->flag = flag;
+    result->solverTime = watch.elapsedSeconds();
+
+    watch.restart();
+    finishData(platform, data);
+    result->overheadTime += watch.elapsedSeconds();
+
+    result->runIndex =
+        context.addResultNames({data.name(), platform.name(), pc.name(), solver.name()});
+    result->totalTime = result->overheadTime + result->preconditionerTime + result->solverTime;
+
+    const std::string summary = describeResult(solver.name(), pc.name(), *result);
+    if (isSuccess(flag)) throwNoError(summary);
+    throwNotConverged(summary);
+}
+
+template <class T>
+void executeTyped(Context& context, Plan& plan, const plixSparseConfig* config,
+                  plixSparseResult* result) {
+    // Own shares keep the components alive for the whole run.
+    std::shared_ptr<DataFormatBase> format = plan.dataFormat();
+    std::shared_ptr<Platform> platform = plan.platform();
+    std::shared_ptr<Preconditioner> pc = plan.preconditioner();
+    std::shared_ptr<Solver> solver = plan.solver();
+    DataFormat<T>& data = dynamic_cast<DataFormat<T>&>(*format);
+    executePlan<T>(context, config, data, *platform, *pc, *solver, result);
+}
+
+void executePlanJob(Context& context, plixSparsePlan planHandle, const plixSparseConfig* config,
+                    plixSparseResult* result) {
+    Plan& plan = Plan::fromHandle(planHandle);
+    switch (plan.dataFormat()->valueType()) {
+        case 1: executeTyped<float>(context, plan, config, result); break;
+        case 2: executeTyped<double>(context, plan, config, result); break;
+        case 3: executeTyped<plix::Complex<float>>(context, plan, config, result); break;
+        case 4: executeTyped<plix::Complex<double>>(context, plan, config, result); break;
+        default: throwNoError("nothing to run as data has not yet been set");
+    }
+}
+
+std::string describeResult(const std::string& solverName, const std::string& preconditionerName,
+                           const plixSparseResult& result) {
+    if (result.flag == plixSparseNoSolverSelected) return "the solver was not configured to execute";
+    ClassicStream s;
+    s << solverName << " with " << preconditionerName;
+    const char* reason = nullptr;
+    switch (static_cast<int>(result.flag)) {
+        case 0:
+            s << " converged at iteration " << result.iterations << " to a relative residual of "
+              << result.relativeResidual;
+            return s.str();
+        case 1:
+            s << " converged at iteration " << result.iterations << " to an absolute residual of "
+              << result.absoluteResidual;
+            return s.str();
+        case 2:
+            s << " diverged at iteration " << result.iterations << " with a relative residual of "
+              << result.relativeResidual;
+            return s.str();
+        case 3: reason = " because the maximum number of iterations was reached"; break;
+        case 4: reason = " because the maximum execution time was reached"; break;
+        case 5: reason = " because stagnation has occurred"; break;
+        case 6: reason = " because algorithmic breakdown occurred"; break;
+        case 7: reason = " because the solver was interrupted by the user"; break;
+        default:
+            s << " solver stopped at iteration " << result.iterations
+              << " with a relative residual of " << result.relativeResidual
+              << " due to an unknown error";
+            return s.str();
+    }
+    s << " stopped at iteration " << result.iterations << " with a relative residual of "
+      << result.relativeResidual << reason;
+    return s.str();
+}
+
+#define PLIX_EXECUTE_INSTANTIATE(T)                                                            \
+    template void loadData<T>(Platform&, DataFormat<T>&);                                      \
+    template void finishData<T>(Platform&, DataFormat<T>&);                                    \
+    template void executePlan<T>(Context&, const plixSparseConfig*, DataFormat<T>&, Platform&, \
+                                 Preconditioner&, Solver&, plixSparseResult*);                 \
+    template void executeTyped<T>(Context&, Plan&, const plixSparseConfig*, plixSparseResult*);
+PLIX_FOR_EACH_VALUE_TYPE(PLIX_EXECUTE_INSTANTIATE)
+#undef PLIX_EXECUTE_INSTANTIATE
+
+}  // namespace Iterative
+
+plixSparseStatus plixSparseExecutePlan(plixSparseHandle handle, plixSparsePlan plan,
+                                       const plixSparseConfig* config, plixSparseResult* result) {
+    return Iterative::dispatchJob(handle, [=](Iterative::Context& context) {
+        Iterative::executePlanJob(context, plan, config, result);
+    });
+}
