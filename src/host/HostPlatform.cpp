@@ -1,0 +1,208 @@
+// The host platform: loads, reordering and delivery of the solution.
+#include "host/HostPlatform.h"
+
+#include <new>
+#include <typeinfo>
+
+#include "core/Defaults.h"
+#include "core/Exceptions.h"
+#include "host/Converters.h"
+#include "host/HostCsrMatrix.h"
+#include "host/HostVector.h"
+#include "host/Reorder.h"
+
+namespace Iterative {
+
+namespace {
+
+// The internal value type behind each C value type of the public header.
+template <class C> struct InternalValue { using type = C; };
+template <> struct InternalValue<plixSparseFloatComplex> { using type = plix::Complex<float>; };
+template <> struct InternalValue<plixSparseDoubleComplex> { using type = plix::Complex<double>; };
+
+// The exported converters of each value type.
+template <class T> struct HostConverters;
+#define PLIX_HOST_CONVERTERS_OF(L, C, F)                                              \
+    template <> struct HostConverters<InternalValue<C>::type> {                       \
+        using CType = C;                                                              \
+        static constexpr auto coo = &plixSparseHost##L##coo2csr;                      \
+        static constexpr auto csc = &plixSparseHost##L##csc2csr;                      \
+    };
+PLIX_SPARSE_VALUE_TYPES(PLIX_HOST_CONVERTERS_OF)
+#undef PLIX_HOST_CONVERTERS_OF
+
+void refuse(const std::string& defect) {
+    if (!defect.empty()) throwDataFormatError(defect);
+}
+
+// x and b of the caller given to a load or delivery, by format code.
+template <class T>
+T* callerX(DataFormat<T>& data) {
+    switch (data.formatType()) {
+        case 1: return dynamic_cast<CooDataFormat<T>&>(data).x;
+        case 2: return dynamic_cast<CsrDataFormat<T>&>(data).x;
+        case 3: return dynamic_cast<CscDataFormat<T>&>(data).x;
+        case 4: return dynamic_cast<MatrixFreeDataFormat<T>&>(data).x;
+        default: return nullptr;
+    }
+}
+
+template <class T>
+const T* callerB(DataFormat<T>& data) {
+    switch (data.formatType()) {
+        case 1: return dynamic_cast<CooDataFormat<T>&>(data).b;
+        case 2: return dynamic_cast<CsrDataFormat<T>&>(data).b;
+        case 3: return dynamic_cast<CscDataFormat<T>&>(data).b;
+        case 4: return dynamic_cast<MatrixFreeDataFormat<T>&>(data).b;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+HostPlatform::HostPlatform(Context* context, const plixSparseHostOptions* options)
+    : Platform(context) {
+    if (options)
+        options_ = *options;
+    else
+        initHostOptions(&options_);
+    if (static_cast<unsigned>(options_.debug) > 1u)
+        throwArgumentError(switchMessage("platformOpts.debug", {"0", "1"}));
+    if (static_cast<unsigned>(options_.reordering) > 2u)
+        throwArgumentError(switchMessage("platformOpts.reordering",
+                                         {"plixSparseNoReordering", "plixSparseAmdReordering",
+                                          "plixSparseSymamdReordering"}));
+}
+
+std::string HostPlatform::name() const { return "host"; }
+
+// Reorders the loaded matrix when asked and makes x and b; the platform's
+// members change only once everything is built.
+template <class T>
+void HostPlatform::installMatrix(std::shared_ptr<CsrMatrix<T>> matrix, int n, T* x,
+                                 const T* b) {
+    std::shared_ptr<const std::vector<int>> permutation;
+    std::shared_ptr<Vector<T>> xv;
+    std::shared_ptr<Vector<T>> bv;
+    if (options_.reordering != plixSparseNoReordering) {
+        auto host = std::dynamic_pointer_cast<HostCsrMatrix<T>>(matrix);
+        if (!host) throw std::bad_cast();
+        auto p = std::make_shared<std::vector<int>>();
+        matrix = reorder(options_.reordering, *host, p.get());
+        permutation = p;
+        // The solver works on permuted copies of the caller's x and b.
+        xv = std::make_shared<HostVectorAlloc<T>>(n, 1);
+        bv = std::make_shared<HostVectorAlloc<T>>(n, 1);
+    } else {
+        xv = std::make_shared<HostVectorRef<T>>(n, x, 1);
+        bv = std::make_shared<HostVectorRef<T>>(n, b, 1);
+    }
+    this->matrix<T>() = matrix;
+    solution<T>() = xv;
+    rhs<T>() = bv;
+    permutations_[ValueTypeCode<T>::value - 1] = permutation;
+    if (permutation) permuteIn(x, b);
+}
+
+template <class T>
+void HostPlatform::loadCsr(CsrDataFormat<T>& data) {
+    const int base = data.formatOpts.indexing;
+    refuse(checkOffsets("rowPtr", data.n, data.rowPtr(), base, data.nnz));
+    refuse(checkIndices("colInd", data.n, data.nnz, data.colInd(), base));
+    auto matrix = std::make_shared<HostCsrMatrixRef<T>>(data.n, data.n, data.nnz, data.a,
+                                                        data.rowPtr(), data.colInd(),
+                                                        IndexBase(base));
+    installMatrix<T>(matrix, data.n, data.x, data.b);
+}
+
+template <class T, class Format>
+void HostPlatform::loadConverted(Format& data, bool fromCsc) {
+    using C = typename HostConverters<T>::CType;
+    const int base = data.formatOpts.indexing;
+    const int n = data.n;
+    const int nnz = data.nnz;
+    // For CSC the offsets must also account for exactly nnz entries: the
+    // matrix below is sized by nnz.
+    if (fromCsc) {
+        refuse(checkOffsets("colPtr", n, data.secondIndex, base, nnz));
+        refuse(checkIndices("rowInd", n, nnz, data.firstIndex, base));
+    } else {
+        refuse(checkIndices("rowInd", n, nnz, data.firstIndex, base));
+        refuse(checkIndices("colInd", n, nnz, data.secondIndex, base));
+    }
+    auto matrix = std::make_shared<HostCsrMatrixAlloc<T>>(n, n, nnz, IndexBase::zero);
+    const auto convert = fromCsc ? HostConverters<T>::csc : HostConverters<T>::coo;
+    const plixSparseStatus status =
+        convert(n, nnz, data.secondIndex, data.firstIndex, reinterpret_cast<const C*>(data.a),
+                matrix->colInd(), matrix->rowPtr(), reinterpret_cast<C*>(matrix->values()), base,
+                0);
+    if (status == plixSparseInsufficientMemory) throw std::bad_alloc();
+    if (status != plixSparseNoError) throwDataFormatError("conversion from coo to csr failed");
+    installMatrix<T>(matrix, n, data.x, data.b);
+}
+
+template <class T>
+void HostPlatform::loadMatrixFree(MatrixFreeDataFormat<T>& data) {
+    auto matrix =
+        std::make_shared<MatrixFree<T>>(Location::host, data.n, data.n, data.ax, data.userData);
+    auto xv = std::make_shared<HostVectorRef<T>>(data.n, data.x, 1);
+    auto bv = std::make_shared<HostVectorRef<T>>(data.n, data.b, 1);
+    this->matrix<T>() = matrix;
+    solution<T>() = xv;
+    rhs<T>() = bv;
+    permutations_[ValueTypeCode<T>::value - 1].reset();
+}
+
+// c[k] = b[p[k]], y[k] = x[p[k]]
+template <class T>
+void HostPlatform::permuteIn(const T* x, const T* b) {
+    const std::vector<int>* p = permutation<T>();
+    auto& xv = solution<T>();
+    auto& bv = rhs<T>();
+    if (!p || !xv || !bv || !x || !b) return;
+    T* y = xv->data();
+    T* c = bv->data();
+    const int n = static_cast<int>(p->size());
+    const int* perm = p->data();
+#pragma omp parallel for schedule(static) if (n > 65536)
+    for (int k = 0; k < n; ++k) {
+        y[k] = x[perm[k]];
+        c[k] = b[perm[k]];
+    }
+}
+
+// x[p[k]] = y[k]
+template <class T>
+void HostPlatform::deliver(T* x) {
+    const std::vector<int>* p = permutation<T>();
+    auto& xv = solution<T>();
+    if (!p || !xv || !x) return;
+    const T* y = xv->data();
+    const int n = static_cast<int>(p->size());
+    const int* perm = p->data();
+#pragma omp parallel for schedule(static) if (n > 65536)
+    for (int k = 0; k < n; ++k) x[perm[k]] = y[k];
+}
+
+#define PLIX_DEFINE_HOST_PLATFORM_OPS(T)                                                      \
+    void HostPlatform::loadData(CooDataFormat<T>& data) { loadConverted<T>(data, false); }    \
+    void HostPlatform::loadData(CsrDataFormat<T>& data) { loadCsr<T>(data); }                 \
+    void HostPlatform::loadData(CscDataFormat<T>& data) { loadConverted<T>(data, true); }     \
+    void HostPlatform::loadData(MatrixFreeDataFormat<T>& data) { loadMatrixFree<T>(data); }   \
+    void HostPlatform::storeSolution(CooDataFormat<T>& data) { deliver<T>(data.x); }          \
+    void HostPlatform::storeSolution(CsrDataFormat<T>& data) { deliver<T>(data.x); }          \
+    void HostPlatform::storeSolution(CscDataFormat<T>& data) { deliver<T>(data.x); }          \
+    void HostPlatform::beforeSolve(DataFormat<T>& data) {                                     \
+        if (permutation<T>()) permuteIn<T>(callerX(data), callerB(data));                     \
+    }                                                                                         \
+    std::shared_ptr<Vector<T>> HostPlatform::createVector(T*, int n) {                        \
+        return std::make_shared<HostVectorAlloc<T>>(n, 1);                                    \
+    }                                                                                         \
+    std::shared_ptr<CsrMatrix<T>> HostPlatform::createCsrMatrix(T*, int n, int nnz,           \
+                                                                IndexBase base) {             \
+        return std::make_shared<HostCsrMatrixAlloc<T>>(n, n, nnz, base);                      \
+    }
+PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_HOST_PLATFORM_OPS)
+#undef PLIX_DEFINE_HOST_PLATFORM_OPS
+
+}  // namespace Iterative
