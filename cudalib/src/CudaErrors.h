@@ -1,0 +1,73 @@
+#pragma once
+// Failures of the CUDA runtime, cuBLAS and cuSPARSE as exceptions, and the
+// checks wrapped around every call into those libraries.
+#include <cublas_api.h>
+#include <cuda_runtime_api.h>
+#include <cusparse.h>
+
+#include <new>
+#include <stdexcept>
+#include <string>
+
+namespace cudalib {
+
+// A failing CUDA runtime status; what() is the runtime's text for it.
+class CudaRuntimeException : public std::runtime_error {
+public:
+    explicit CudaRuntimeException(int status);
+    int status() const { return status_; }
+
+private:
+    int status_;
+};
+
+// A failing cuBLAS status; the text is empty.
+class CublasException : public std::runtime_error {
+public:
+    explicit CublasException(int status) : std::runtime_error(""), status_(status) {}
+    int status() const { return status_; }
+
+private:
+    int status_;
+};
+
+// A failing cuSPARSE status with the status's name (empty when unnamed).
+class CusparseException : public std::runtime_error {
+public:
+    CusparseException(int status, const char* name) : std::runtime_error(name), status_(status) {}
+    int status() const { return status_; }
+
+private:
+    int status_;
+};
+
+// Device memory exhausted: handled like any other out-of-memory failure.
+class CudaMemoryException : public std::bad_alloc {
+public:
+    explicit CudaMemoryException(const std::string& message) : message_(message) {}
+    const char* what() const noexcept override { return message_.what(); }
+
+private:
+    std::runtime_error message_;  // reference-counted text, copies never throw
+};
+
+[[noreturn]] void throwCudaError(cudaError_t status);
+
+void throwOnCudaError(cudaError_t status);
+void throwOnCublasError(cublasStatus_t status);
+void throwOnCusparseError(cusparseStatus_t status);
+
+inline void checkCuda(cudaError_t status) {
+    if (status != cudaSuccess) throwOnCudaError(status);
+}
+// Takes (and clears) the runtime's pending error and checks it, so that an
+// earlier asynchronous failure is reported before a new query or allocation.
+void checkCudaLastError();
+inline void checkCublas(cublasStatus_t status) {
+    if (status != CUBLAS_STATUS_SUCCESS) throwOnCublasError(status);
+}
+inline void checkCusparse(cusparseStatus_t status) {
+    if (status != CUSPARSE_STATUS_SUCCESS) throwOnCusparseError(status);
+}
+
+}  // namespace cudalib

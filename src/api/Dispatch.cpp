@@ -1,0 +1,113 @@
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "CudaErrors.h"
+#include "api/Context.h"
+#include "core/Exceptions.h"
+
+namespace Iterative {
+
+namespace {
+
+const std::string& successText() {
+    static const std::string text = "the operation completed successfully";
+    return text;
+}
+
+template <plixSparseStatus S>
+using Ex = PlixSparseExceptionTemplate<S>;
+
+}  // namespace
+
+plixSparseStatus dispatchJob(plixSparseHandle handle, const Context::Job& job) {
+    if (!handle) return plixSparseHandleNotInitialized;
+    Context& context = Context::fromHandle(handle);
+
+    std::unique_lock<std::mutex> lock(context.apiMutex(), std::defer_lock);
+    try {
+        lock.lock();
+    } catch (...) {
+        return plixSparseUnspecifiedError;
+    }
+
+    try {
+        plixSparseStatus status = plixSparseNoError;
+        std::string text;
+        try {
+            context.run(job);
+            context.setLastStatus(successText());
+            return plixSparseNoError;
+        } catch (const Ex<plixSparseNoError>& e) {
+            status = e.status();
+            text = e.message();
+        } catch (const Ex<plixSparseNonConvergence>& e) {
+            status = e.status();
+            text = e.message();
+        } catch (const Ex<plixSparsePreconditionerError>& e) {
+            status = e.status();
+            text = "preconditioner error: " + e.message();
+        } catch (const Ex<plixSparseFeatureNotImplemented>& e) {
+            status = e.status();
+            text = "feature not implemented: " + e.message();
+        } catch (const Ex<plixSparseArgumentError>& e) {
+            status = e.status();
+            text = "argument error: " + e.message();
+        } catch (const Ex<plixSparsePlanError>& e) {
+            status = e.status();
+            text = "plan error: " + e.message();
+        } catch (const PlixSparseException& e) {
+            status = e.status();
+            text = "error: " + e.message();
+        } catch (const cudalib::CudaRuntimeException& e) {
+            status = plixSparseRuntimeError;
+            text = std::string("cuda runtime error: ") + e.what();
+        } catch (const cudalib::CublasException& e) {
+            status = plixSparseRuntimeError;
+            text = "cublas runtime error: " + std::to_string(e.status());
+        } catch (const cudalib::CusparseException& e) {
+            status = plixSparseRuntimeError;
+            text = "cusparse runtime error: " + std::to_string(e.status());
+        } catch (const std::bad_alloc& e) {
+            status = plixSparseInsufficientMemory;
+            text = std::string("insufficient memory: ") + e.what();
+        } catch (const std::exception& e) {
+            status = plixSparseInternalError;
+            text = std::string("internal error: ") + e.what();
+        } catch (...) {
+            return plixSparseUnspecifiedError;  // the previous text stays
+        }
+        context.setLastStatus(text);
+        return status;
+    } catch (const std::bad_alloc&) {
+        // No memory left to build or store the text; the previous text stays.
+        return plixSparseInsufficientMemory;
+    } catch (...) {
+        return plixSparseUnspecifiedError;
+    }
+}
+
+plixSparseStatus runJobWithoutHandle(const std::function<void()>& job) {
+    try {
+        job();
+        return plixSparseNoError;
+    } catch (const Ex<plixSparseHandleNotInitialized>&) {
+        return plixSparseHandleNotInitialized;
+    } catch (const std::bad_alloc&) {
+        return plixSparseInsufficientMemory;
+    } catch (...) {
+        return plixSparseUnspecifiedError;
+    }
+}
+
+void copyText(const std::string& text, char* buf, int bufsize) {
+    if (!buf) throwArgumentError("buf != 0");
+    if (bufsize <= 0) throwArgumentError("bufsize > 0");
+    const std::size_t size = static_cast<std::size_t>(bufsize);
+    const std::size_t n = text.size() < size ? text.size() : size;
+    std::memcpy(buf, text.data(), n);
+    std::memset(buf + n, 0, size - n);
+    buf[size - 1] = '\0';
+}
+
+}  // namespace Iterative
