@@ -1,0 +1,100 @@
+#include "host/HostVector.h"
+
+#include <cstddef>
+#include <limits>
+#include <new>
+
+#include "host/Mkl.h"
+
+namespace Iterative {
+
+template <class T>
+T* allocateZeroed(long long count) {
+    constexpr long long maxCount =
+        static_cast<long long>(std::numeric_limits<std::ptrdiff_t>::max() / sizeof(T));
+    if (count < 0 || count > maxCount) throw std::bad_alloc();
+    if (count == 0) return nullptr;
+    T* p = static_cast<T*>(::operator new(static_cast<std::size_t>(count) * sizeof(T),
+                                          std::align_val_t(64)));
+    // Zeroed in parallel with the kernels' static partition, so each page
+    // starts near the thread that works on it.
+#pragma omp parallel for schedule(static) if (count >= 65536)
+    for (long long i = 0; i < count; ++i) p[i] = T(0);
+    return p;
+}
+
+template <class T>
+void releaseZeroed(T* p) {
+    if (p) ::operator delete(p, std::align_val_t(64));
+}
+
+template <class T>
+void HostVector<T>::fill(T value) {
+    T* p = this->data();
+    const int n = this->size();
+    for (int i = 0; i < n; ++i) p[i] = value;
+}
+
+template <class T>
+std::shared_ptr<Vector<T>> HostVector<T>::duplicate() const {
+    return std::make_shared<HostVectorAlloc<T>>(this->size(), 1);
+}
+
+template <class T>
+void HostVector<T>::axpy(T alpha, const Vector<T>& x) {
+    Mkl::axpy(this->size(), alpha, x.data(), x.increment(), this->data(), this->increment());
+}
+
+template <class T>
+void HostVector<T>::copy(const Vector<T>& x) {
+    Mkl::copy(this->size(), x.data(), x.increment(), this->data(), this->increment());
+}
+
+template <class T>
+T HostVector<T>::dot(const Vector<T>& x) const {
+    return Mkl::dot(this->size(), x.data(), x.increment(), this->data(), this->increment());
+}
+
+template <class T>
+Real<T> HostVector<T>::nrm2() const {
+    return Mkl::nrm2(this->size(), this->data(), this->increment());
+}
+
+template <class T>
+void HostVector<T>::scale(T alpha) {
+    Mkl::scal(this->size(), alpha, this->data(), this->increment());
+}
+
+template <class T>
+void HostVector<T>::aypx(T alpha, const Vector<T>& x) {
+    this->scale(alpha);
+    this->axpy(T(1), x);
+}
+
+template <class T>
+HostVectorAlloc<T>::HostVectorAlloc(int size, int increment)
+    : size_(size), increment_(increment) {
+    if (size < 0 || increment < 0) throw std::bad_alloc();
+    storage_ = allocateZeroed<T>(static_cast<long long>(size) * increment);
+}
+
+template <class T>
+HostVectorAlloc<T>::~HostVectorAlloc() {
+    releaseZeroed(storage_);
+}
+
+#define PLIX_INSTANTIATE_STORAGE(T)           \
+    template T* allocateZeroed<T>(long long); \
+    template void releaseZeroed<T>(T*);
+PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_STORAGE)
+PLIX_INSTANTIATE_STORAGE(int)
+#undef PLIX_INSTANTIATE_STORAGE
+
+#define PLIX_INSTANTIATE_HOST_VECTOR(T) \
+    template class HostVector<T>;       \
+    template class HostVectorAlloc<T>;  \
+    template class HostVectorRef<T>;
+PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_HOST_VECTOR)
+#undef PLIX_INSTANTIATE_HOST_VECTOR
+
+}  // namespace Iterative

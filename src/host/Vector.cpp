@@ -1,0 +1,40 @@
+#include "host/Vector.h"
+
+#include "core/Exceptions.h"
+
+namespace Iterative {
+
+template <class T>
+void Vector<T>::fill(T) { throwNotImplemented("vector fill"); }
+
+template <class T>
+std::shared_ptr<Vector<T>> Vector<T>::duplicate() const {
+    throwNotImplemented("vector duplicate");
+}
+
+template <class T>
+void Vector<T>::axpy(T, const Vector<T>&) { throwNotImplemented("vector axpy"); }
+
+template <class T>
+void Vector<T>::copy(const Vector<T>&) { throwNotImplemented("vector copy"); }
+
+template <class T>
+T Vector<T>::dot(const Vector<T>&) const { throwNotImplemented("vector dot"); }
+
+template <class T>
+Real<T> Vector<T>::nrm2() const { throwNotImplemented("vector nrm2"); }
+
+template <class T>
+void Vector<T>::scale(T) { throwNotImplemented("vector scale"); }
+
+template <class T>
+void Vector<T>::aypx(T alpha, const Vector<T>& x) {
+    scale(alpha);
+    axpy(T(1), x);
+}
+
+#define PLIX_INSTANTIATE_VECTOR(T) template class Vector<T>;
+PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_VECTOR)
+#undef PLIX_INSTANTIATE_VECTOR
+
+}  // namespace Iterative
