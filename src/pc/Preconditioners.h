@@ -1,5 +1,6 @@
 #pragma once
-// The built-in preconditioners and the user-defined one.
+// The built-in preconditioners and the user-defined one. Each built-in one
+// asks the plan's matrix for its operator, so it runs wherever the data lives.
 #include <string>
 
 #include "host/Preconditioner.h"
@@ -8,9 +9,11 @@
 
 namespace Iterative {
 
+// Operator classes with one operator per value type, applied by one product.
 #define PLIX_DECLARE_PRECONDITIONER(Class, Options)                                         \
     class Class : public Preconditioner {                                                  \
     public:                                                                                \
+        /* A null record gives the defaults. */                                            \
         explicit Class(const Options* opts);                                               \
         std::string name() const override;                                                 \
         void validateOptions() override;                                                   \
@@ -24,17 +27,53 @@ namespace Iterative {
         void applyT(Operation op, const Vector<T>& in, Vector<T>& out);                    \
         Options options_;                                                                  \
         TypedMatrices operators_;                                                          \
-        TypedMatrices extra_;  /* second factor or views, where a method needs them */     \
-        TypedMatrices extra2_;                                                             \
-        TypedVectors work_;                                                                \
     };
 
 PLIX_DECLARE_PRECONDITIONER(Jacobi, plixSparseJacobiOptions)
 PLIX_DECLARE_PRECONDITIONER(BlockJacobi, plixSparseBlockjacobiOptions)
-PLIX_DECLARE_PRECONDITIONER(Ilu0, plixSparseIlu0Options)
 PLIX_DECLARE_PRECONDITIONER(Ainv, plixSparseAinvOptions)
-PLIX_DECLARE_PRECONDITIONER(FactorizedAinv, plixSparseFainvOptions)
 #undef PLIX_DECLARE_PRECONDITIONER
+
+// M = L U with both factors in one matrix; applied by two triangular solves.
+class Ilu0 : public Preconditioner {
+public:
+    explicit Ilu0(const plixSparseIlu0Options* opts);
+    std::string name() const override;
+    void validateOptions() override;
+    const plixSparseIlu0Options& options() const { return options_; }
+    PLIX_PRECONDITIONER_FORWARD
+
+private:
+    template <class T>
+    void setupT(Context& context, Platform& platform, Matrix<T>& matrix);
+    template <class T>
+    void applyT(Operation op, const Vector<T>& in, Vector<T>& out);
+    plixSparseIlu0Options options_;
+    TypedMatrices factors_;
+    TypedMatrices lowerFactors_;  // views of factors_: unit lower triangle
+    TypedMatrices upperFactors_;  // views of factors_: upper triangle with diagonal
+    TypedVectors workVectors_;
+};
+
+// M^-1 = G^H G with G sparse upper triangular; applied by two products.
+class FactorizedAinv : public Preconditioner {
+public:
+    explicit FactorizedAinv(const plixSparseFainvOptions* opts);
+    std::string name() const override;
+    void validateOptions() override;
+    const plixSparseFainvOptions& options() const { return options_; }
+    PLIX_PRECONDITIONER_FORWARD
+
+private:
+    template <class T>
+    void setupT(Context& context, Platform& platform, Matrix<T>& matrix);
+    template <class T>
+    void applyT(Operation op, const Vector<T>& in, Vector<T>& out);
+    plixSparseFainvOptions options_;
+    TypedMatrices factors_;
+    TypedMatrices adjointFactors_;
+    TypedVectors workVectors_;
+};
 
 class UserDefinedPreconditioner : public Preconditioner {
 public:
