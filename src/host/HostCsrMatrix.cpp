@@ -1,0 +1,263 @@
+#include "host/HostCsrMatrix.h"
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
+#include "core/Exceptions.h"
+#include "host/HostVector.h"
+#include "host/Mkl.h"
+#include "host/SparseKit.h"
+#include "pc/Builders.h"
+
+namespace Iterative {
+namespace {
+
+// Power of A whose pattern the approximate inverses use.
+int patternPowerOf(int pattern) {
+    switch (pattern) {
+        case 1: return 2;
+        case 2: return 3;
+        case 3: return 4;
+        default: return 1;
+    }
+}
+
+template <class T>
+void conjugateValues(T*, int) {}
+template <class R>
+void conjugateValues(plix::Complex<R>* values, int nnz) {
+    for (int i = 0; i < nnz; ++i) values[i] = std::conj(values[i]);
+}
+
+template <class A>
+auto* firstElement(const std::shared_ptr<A>& array) {
+    if (!array || array->empty()) throw std::out_of_range("vector::_M_range_check");
+    return array->data();
+}
+
+}  // namespace
+
+#define PLIX_DEFINE_TRANSPOSE_CSR(T)                                                           \
+    void transposeCsr(int n, int nnz, int base, const T* values, const int* rowPtr,             \
+                      const int* colInd, T* outValues, int* outRowPtr, int* outColInd,          \
+                      bool conjugate) {                                                         \
+        const int job[6] = {0, base, base, 0, 0, outValues ? 1 : 0};                            \
+        int info = 0;                                                                           \
+        SparseKit::csrcsc(job, n, const_cast<T*>(values), const_cast<int*>(colInd),             \
+                          const_cast<int*>(rowPtr), outValues, outColInd, outRowPtr, &info);    \
+        if (info != 0) throw std::runtime_error("transpose error");                             \
+        if (conjugate && outValues && nnz > 0) conjugateValues(outValues, nnz);                 \
+    }
+PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_TRANSPOSE_CSR)
+#undef PLIX_DEFINE_TRANSPOSE_CSR
+
+template <class T>
+void HostCsrMatrix<T>::multiply(Operation op, T alpha, const Vector<T>& x, T beta,
+                                Vector<T>& y) const {
+    Mkl::csrmv(toMkl(op), this->rows(), this->cols(), alpha, matdescra(), this->values(),
+               this->rowPtr(), this->colInd(), x.data(), beta, y.data());
+}
+
+template <class T>
+void HostCsrMatrix<T>::triangularSolve(FillMode, Operation op, DiagonalType, const Vector<T>& x,
+                                       Vector<T>& y) const {
+    Mkl::csrsv(toMkl(op), this->rows(), T(1), matdescra(), this->values(), this->rowPtr(),
+               this->colInd(), x.data(), y.data());
+}
+
+template <class T>
+typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::jacobiPreconditioner() const {
+    // One entry per row.
+    auto j = std::make_shared<HostCsrMatrixAlloc<T>>(this->rows(), this->cols(), this->rows(),
+                                                     indexBase());
+    generateJacobiCsr(this->rows(), this->cols(), this->nnz(), indexBase().value(),
+                      this->values(), this->rowPtr(), this->colInd(), j->values(), j->rowPtr(),
+                      j->colInd());
+    return j;
+}
+
+template <class T>
+typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::blockJacobiPreconditioner(
+    const int& blockSize) const {
+    if (blockSize < 1) throwArgumentError("precondOpts.blockSize > 0");
+    const int count = blockJacobiEntryCount(this->rows(), blockSize);
+    auto j = std::make_shared<HostCsrMatrixAlloc<T>>(this->rows(), this->cols(), count,
+                                                     indexBase());
+    generateBlockJacobiCsr(blockSize, this->rows(), this->cols(), this->nnz(),
+                           indexBase().value(), this->values(), this->rowPtr(), this->colInd(),
+                           j->values(), j->rowPtr(), j->colInd());
+    return j;
+}
+
+template <class T>
+typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::ilu0Preconditioner() const {
+    auto f = std::make_shared<HostCsrMatrixAlloc<T>>(this->rows(), this->cols(), this->nnz(),
+                                                     indexBase());
+    copyTo(*f);
+    factorIlu0(f->rows(), f->cols(), f->nnz(), indexBase().value(), f->values(), f->rowPtr(),
+               f->colInd());
+    return f;
+}
+
+template <class T>
+typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::ainvPreconditioner(
+    const plixSparseAinvOptions& options) const {
+    const int power = patternPowerOf(options.pattern);
+    if (indexBase() == IndexBase::one) throwNotImplemented("spai preconditioning");
+    const IndexBase base = indexBase();
+    CsrPattern pattern = patternPower(power, this->cols(), this->nnz(), this->rowPtr(),
+                                      this->colInd());
+    auto m = std::make_shared<HostCsrMatrixSharedRef<T>>(
+        this->rows(), this->cols(), pattern.rowPtr->back(), pattern.rowPtr, pattern.colInd, base);
+    generateSpai(this->rows(), this->cols(), this->nnz(), base.value(), this->values(),
+                 this->rowPtr(), this->colInd(), m->values(), m->rowPtr(), m->colInd());
+    if (!(options.dropTolerance > 0)) return m;
+    CsrArrays<T> kept = dropSmallEntries(options.dropTolerance, this->cols(), this->nnz(),
+                                         base.value(), m->values(), m->rowPtr(), m->colInd());
+    return std::make_shared<HostCsrMatrixSharedRef<T>>(this->rows(), this->cols(),
+                                                       kept.rowPtr->back(), kept.values,
+                                                       kept.rowPtr, kept.colInd, base);
+}
+
+template <class T>
+typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::factorizedAinvPreconditioner(
+    const plixSparseFainvOptions& options) const {
+    const int power = patternPowerOf(options.pattern);
+    if (indexBase() == IndexBase::one) throwNotImplemented("factorized spai preconditioning");
+    const IndexBase base = indexBase();
+    CsrPattern pattern = upperPatternPower(power, this->cols(), this->nnz(), this->rowPtr(),
+                                           this->colInd());
+    auto g = std::make_shared<HostCsrMatrixSharedRef<T>>(
+        this->rows(), this->cols(), pattern.rowPtr->back(), pattern.rowPtr, pattern.colInd, base);
+    generateFactorizedSpai(this->cols(), this->nnz(), base.value(), this->values(),
+                           this->rowPtr(), this->colInd(), g->values(), g->rowPtr(),
+                           g->colInd());
+    if (!(options.dropTolerance > 0)) return g;
+    CsrArrays<T> kept = dropSmallEntries(options.dropTolerance, this->cols(), this->nnz(),
+                                         base.value(), g->values(), g->rowPtr(), g->colInd());
+    return std::make_shared<HostCsrMatrixSharedRef<T>>(this->rows(), this->cols(),
+                                                       kept.rowPtr->back(), kept.values,
+                                                       kept.rowPtr, kept.colInd, base);
+}
+
+template <class T>
+typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::view(FillMode fill,
+                                                            DiagonalType diag) const {
+    auto v = std::make_shared<HostCsrMatrixRef<T>>(this->rows(), this->cols(), this->nnz(),
+                                                   this->values(), this->rowPtr(),
+                                                   this->colInd(), indexBase());
+    v->matdescra()[0] = toMkl(MatrixType(MatrixType::triangular));
+    v->matdescra()[1] = toMkl(fill);
+    v->matdescra()[2] = toMkl(diag);
+    return v;
+}
+
+template <class T>
+typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::transpose(bool conjugate) const {
+    auto t = std::make_shared<HostCsrMatrixAlloc<T>>(this->rows(), this->cols(), this->nnz(),
+                                                     indexBase());
+    transposeCsr(this->cols(), this->nnz(), indexBase().value(), this->values(), this->rowPtr(),
+                 this->colInd(), t->values(), t->rowPtr(), t->colInd(), conjugate);
+    return t;
+}
+
+template <class T>
+IndexBase HostCsrMatrix<T>::indexBase() const {
+    return fromMkl<IndexBase>(matdescra()[3]);
+}
+
+template <class T>
+void HostCsrMatrix<T>::copyTo(CsrMatrix<T>& target) const {
+    const int nnz = target.nnz();
+    if (nnz > 0) {
+        std::copy_n(this->values(), nnz, target.values());
+        std::copy_n(this->colInd(), nnz, target.colInd());
+    }
+    if (target.rows() >= 0) std::copy_n(this->rowPtr(), target.rows() + 1, target.rowPtr());
+}
+
+template <class T>
+HostCsrMatrixRef<T>::HostCsrMatrixRef(int rows, int cols, int nnz, T* values, int* rowPtr,
+                                      int* colInd, IndexBase base)
+    : rows_(rows), cols_(cols), nnz_(nnz), values_(values), rowPtr_(rowPtr), colInd_(colInd) {
+    makeMatdescra(matdescra_, base);
+}
+
+template <class T>
+HostCsrMatrixRef<T>::HostCsrMatrixRef(int rows, int cols, int nnz, const T* values,
+                                      const int* rowPtr, const int* colInd, IndexBase base)
+    : HostCsrMatrixRef(rows, cols, nnz, const_cast<T*>(values), const_cast<int*>(rowPtr),
+                       const_cast<int*>(colInd), base) {}
+
+template <class T>
+HostCsrMatrixAlloc<T>::HostCsrMatrixAlloc(int rows, int cols, int nnz, IndexBase base)
+    : rows_(rows), cols_(cols), nnz_(nnz) {
+    if (rows < 0 || nnz < 0) throw std::bad_alloc();
+    try {
+        values_ = allocateZeroed<T>(nnz);
+        rowPtr_ = allocateZeroed<int>(static_cast<long long>(rows) + 1);
+        colInd_ = allocateZeroed<int>(nnz);
+    } catch (...) {
+        releaseZeroed(values_);
+        releaseZeroed(rowPtr_);
+        throw;
+    }
+    makeMatdescra(matdescra_, base);
+}
+
+template <class T>
+HostCsrMatrixAlloc<T>::~HostCsrMatrixAlloc() {
+    releaseZeroed(values_);
+    releaseZeroed(rowPtr_);
+    releaseZeroed(colInd_);
+}
+
+template <class T>
+HostCsrMatrixSharedRef<T>::HostCsrMatrixSharedRef(int rows, int cols, int nnz,
+                                                  ValueArray values, IntArray rowPtr,
+                                                  IntArray colInd, IndexBase base)
+    : rows_(rows), cols_(cols), nnz_(nnz), values_(std::move(values)),
+      rowPtr_(std::move(rowPtr)), colInd_(std::move(colInd)) {
+    makeMatdescra(matdescra_, base);
+}
+
+template <class T>
+HostCsrMatrixSharedRef<T>::HostCsrMatrixSharedRef(int rows, int cols, int nnz, IntArray rowPtr,
+                                                  IntArray colInd, IndexBase base)
+    : rows_(rows), cols_(cols), nnz_(nnz), rowPtr_(std::move(rowPtr)),
+      colInd_(std::move(colInd)) {
+    if (nnz < 0) throw std::bad_alloc();
+    values_ = std::make_shared<std::vector<T>>(static_cast<std::size_t>(nnz));
+    makeMatdescra(matdescra_, base);
+}
+
+template <class T>
+HostCsrMatrixSharedRef<T>::~HostCsrMatrixSharedRef() {
+    colInd_.reset();
+    rowPtr_.reset();
+    values_.reset();
+}
+
+template <class T>
+T* HostCsrMatrixSharedRef<T>::values() { return firstElement(values_); }
+template <class T>
+int* HostCsrMatrixSharedRef<T>::rowPtr() { return firstElement(rowPtr_); }
+template <class T>
+int* HostCsrMatrixSharedRef<T>::colInd() { return firstElement(colInd_); }
+template <class T>
+const T* HostCsrMatrixSharedRef<T>::values() const { return firstElement(values_); }
+template <class T>
+const int* HostCsrMatrixSharedRef<T>::rowPtr() const { return firstElement(rowPtr_); }
+template <class T>
+const int* HostCsrMatrixSharedRef<T>::colInd() const { return firstElement(colInd_); }
+
+#define PLIX_INSTANTIATE_HOST_CSR(T)       \
+    template class HostCsrMatrix<T>;       \
+    template class HostCsrMatrixRef<T>;    \
+    template class HostCsrMatrixAlloc<T>;  \
+    template class HostCsrMatrixSharedRef<T>;
+PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_HOST_CSR)
+#undef PLIX_INSTANTIATE_HOST_CSR
+
+}  // namespace Iterative
