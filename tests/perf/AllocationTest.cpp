@@ -1,0 +1,301 @@
+// Allocation behaviour of a solve: the solver loops allocate nothing, and
+// loading CSR data uses the caller's arrays in place.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "plix_sparse.h"
+
+// ---------------------------------------------------------------- counting
+// Every heap allocation of the process is counted while counting is on.
+// Under a sanitizer its allocator hook is used; otherwise this program's
+// malloc family forwards to glibc's own entry points (operator new ends there).
+
+namespace {
+std::atomic<bool> countingOn{false};
+std::atomic<long long> allocationCount{0};
+std::atomic<long long> allocationBytes{0};
+
+void countAllocation(std::size_t bytes) {
+    if (countingOn.load(std::memory_order_relaxed)) {
+        allocationCount.fetch_add(1, std::memory_order_relaxed);
+        allocationBytes.fetch_add(static_cast<long long>(bytes), std::memory_order_relaxed);
+    }
+}
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(
+    void (*mallocHook)(const volatile void*, std::size_t), void (*freeHook)(const volatile void*));
+
+namespace {
+void onMalloc(const volatile void*, std::size_t size) { countAllocation(size); }
+void onFree(const volatile void*) {}
+const bool hooksInstalled = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree) != 0;
+}  // namespace
+#else
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+void __libc_free(void*);
+
+void* malloc(std::size_t size) {
+    countAllocation(size);
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+    countAllocation(count * size);
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, std::size_t size) {
+    countAllocation(size);
+    return __libc_realloc(p, size);
+}
+void* memalign(std::size_t alignment, std::size_t size) {
+    countAllocation(size);
+    return __libc_memalign(alignment, size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+    countAllocation(size);
+    return __libc_memalign(alignment, size);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
+    countAllocation(size);
+    void* p = __libc_memalign(alignment, size);
+    if (!p && size != 0) return ENOMEM;
+    *out = p;
+    return 0;
+}
+void free(void* p) { __libc_free(p); }
+}
+namespace {
+const bool hooksInstalled = true;
+}  // namespace
+#endif
+
+namespace {
+
+struct Counted {
+    long long count = 0;
+    long long bytes = 0;
+};
+
+template <class F>
+Counted countDuring(F&& f) {
+    long long c0 = allocationCount.load(), b0 = allocationBytes.load();
+    countingOn = true;
+    f();
+    countingOn = false;
+    return {allocationCount.load() - c0, allocationBytes.load() - b0};
+}
+
+// ---------------------------------------------------------------- fixture
+
+// 7-point Laplacian on an m^3 grid, 0-based CSR with ascending columns.
+struct Poisson {
+    int n = 0;
+    std::vector<int> rowPtr, colInd;
+    std::vector<double> values;
+
+    explicit Poisson(int m) {
+        n = m * m * m;
+        rowPtr.push_back(0);
+        for (int k = 0; k < m; ++k)
+            for (int j = 0; j < m; ++j)
+                for (int i = 0; i < m; ++i) {
+                    int row = (k * m + j) * m + i;
+                    auto put = [&](int col, double v) {
+                        colInd.push_back(col);
+                        values.push_back(v);
+                    };
+                    if (k > 0) put(row - m * m, -1.0);
+                    if (j > 0) put(row - m, -1.0);
+                    if (i > 0) put(row - 1, -1.0);
+                    put(row, 6.0);
+                    if (i < m - 1) put(row + 1, -1.0);
+                    if (j < m - 1) put(row + m, -1.0);
+                    if (k < m - 1) put(row + m * m, -1.0);
+                    rowPtr.push_back(static_cast<int>(colInd.size()));
+                }
+    }
+    int nnz() const { return static_cast<int>(colInd.size()); }
+};
+
+class SolveAllocations : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(hooksInstalled);
+        ASSERT_EQ(plixSparseCreate(&handle), plixSparseNoError);
+        ASSERT_EQ(plixSparseCreatePlan(handle, &plan), plixSparseNoError);
+    }
+    void TearDown() override {
+        if (plan) plixSparseDestroyPlan(plan);
+        if (handle) plixSparseDestroy(handle);
+    }
+    plixSparseConfig fixedIterations(int iterations) {
+        plixSparseConfig config;
+        EXPECT_EQ(plixSparseConfigInit(handle, &config), plixSparseNoError);
+        config.relativeTolerance = 1e-300;
+        config.absoluteTolerance = 1e-300;
+        config.divergenceTolerance = std::numeric_limits<double>::infinity();
+        config.maxIterations = iterations;
+        config.residualVector = nullptr;
+        config.useInitialGuess = 0;
+        config.useBestAnswer = 0;
+        config.useStagnationCheck = 0;
+        return config;
+    }
+    // Allocations of one execute that runs the given number of iterations.
+    Counted execute(int iterations) {
+        plixSparseConfig config = fixedIterations(iterations);
+        plixSparseResult result;
+        plixSparseStatus status = plixSparseNonConvergence;
+        Counted counted = countDuring([&] { status = plixSparseExecutePlan(handle, plan, &config, &result); });
+        EXPECT_EQ(status, plixSparseNonConvergence);
+        EXPECT_EQ(result.flag, plixSparseMaxIterationsReached);
+        EXPECT_EQ(result.iterations, iterations);
+        return counted;
+    }
+
+    plixSparseHandle handle = nullptr;
+    plixSparsePlan plan = nullptr;
+};
+
+using SolverSetter = plixSparseStatus (*)(plixSparseHandle, plixSparsePlan);
+using PcSetter = plixSparseStatus (*)(plixSparseHandle, plixSparsePlan);
+
+struct Named {
+    const char* name;
+    SolverSetter set;
+};
+
+plixSparseStatus setCg(plixSparseHandle h, plixSparsePlan p) { return plixSparseSetCgSolver(h, p, nullptr); }
+plixSparseStatus setBicg(plixSparseHandle h, plixSparsePlan p) { return plixSparseSetBicgSolver(h, p, nullptr); }
+plixSparseStatus setBicgExplicit(plixSparseHandle h, plixSparsePlan p) {
+    plixSparseBicgOptions options{1};
+    return plixSparseSetBicgSolver(h, p, &options);
+}
+plixSparseStatus setBicgstab(plixSparseHandle h, plixSparsePlan p) {
+    return plixSparseSetBicgstabSolver(h, p, nullptr);
+}
+plixSparseStatus setBicgstabl(plixSparseHandle h, plixSparsePlan p) {
+    return plixSparseSetBicgstablSolver(h, p, nullptr);
+}
+plixSparseStatus setGmres(plixSparseHandle h, plixSparsePlan p) {
+    plixSparseGmresOptions options{5};
+    return plixSparseSetGmresSolver(h, p, &options);
+}
+plixSparseStatus setMinres(plixSparseHandle h, plixSparsePlan p) { return plixSparseSetMinresSolver(h, p, nullptr); }
+
+plixSparseStatus setNone(plixSparseHandle h, plixSparsePlan p) { return plixSparseSetNoPreconditioner(h, p, nullptr); }
+plixSparseStatus setJacobi(plixSparseHandle h, plixSparsePlan p) {
+    return plixSparseSetJacobiPreconditioner(h, p, nullptr);
+}
+plixSparseStatus setBlockJacobi(plixSparseHandle h, plixSparsePlan p) {
+    return plixSparseSetBlockJacobiPreconditioner(h, p, nullptr);
+}
+plixSparseStatus setIlu0(plixSparseHandle h, plixSparsePlan p) { return plixSparseSetIlu0Preconditioner(h, p, nullptr); }
+plixSparseStatus setAinv(plixSparseHandle h, plixSparsePlan p) { return plixSparseSetAinvPreconditioner(h, p, nullptr); }
+plixSparseStatus setFainv(plixSparseHandle h, plixSparsePlan p) { return plixSparseSetFainvPreconditioner(h, p, nullptr); }
+
+const Named solvers[] = {{"cg", setCg},           {"bicg", setBicg},
+                         {"bicg explicit transpose", setBicgExplicit},
+                         {"bicgstab", setBicgstab}, {"bicgstabl", setBicgstabl},
+                         {"gmres(5)", setGmres},    {"minres", setMinres}};
+const Named preconditioners[] = {{"none", setNone},   {"jacobi", setJacobi},
+                                 {"block jacobi", setBlockJacobi},
+                                 {"ilu0", setIlu0},   {"ainv", setAinv},
+                                 {"fainv", setFainv}};
+
+// Every solver with every preconditioner: a solve of 8 iterations allocates
+// exactly as often as one of 2, so nothing is allocated per iteration.
+TEST_F(SolveAllocations, CountDoesNotGrowWithIterations) {
+    Poisson a(8);
+    std::vector<double> x(a.n), b(a.n);
+    for (int i = 0; i < a.n; ++i) b[i] = 1.0 + (i % 7);
+    ASSERT_EQ(plixSparseSetDcsrData(handle, plan, nullptr, a.n, a.nnz(), a.values.data(),
+                                    a.rowPtr.data(), a.colInd.data(), x.data(), b.data()),
+              plixSparseNoError);
+    for (const Named& solver : solvers) {
+        for (const Named& pc : preconditioners) {
+            SCOPED_TRACE(std::string(solver.name) + " + " + pc.name);
+            ASSERT_EQ(solver.set(handle, plan), plixSparseNoError);
+            ASSERT_EQ(pc.set(handle, plan), plixSparseNoError);
+            execute(1);  // loads and sets up
+            Counted shortRun = execute(2);
+            Counted longRun = execute(8);
+            EXPECT_GT(shortRun.count, 0);  // the counter sees the solver's work vectors
+            EXPECT_EQ(longRun.count, shortRun.count);
+            EXPECT_EQ(longRun.bytes, shortRun.bytes);
+        }
+    }
+}
+
+// The same in the other value types, where the solvers run other instances.
+TEST_F(SolveAllocations, CountDoesNotGrowWithIterationsInEveryValueType) {
+    Poisson a(6);
+    std::vector<float> fv(a.values.begin(), a.values.end()), fx(a.n), fb(a.n, 1.0f);
+    std::vector<plixSparseFloatComplex> cv(a.values.size()), cx(a.n), cb(a.n, {1.0f, -0.5f});
+    std::vector<plixSparseDoubleComplex> zv(a.values.size()), zx(a.n), zb(a.n, {1.0, 0.25});
+    for (size_t k = 0; k < a.values.size(); ++k) {
+        cv[k] = {static_cast<float>(a.values[k]), 0.0f};
+        zv[k] = {a.values[k], 0.0};
+    }
+    const char* types[] = {"S", "C", "Z"};
+    for (const char* type : types) {
+        SCOPED_TRACE(type);
+        plixSparseStatus status;
+        if (type[0] == 'S')
+            status = plixSparseSetScsrData(handle, plan, nullptr, a.n, a.nnz(), fv.data(),
+                                           a.rowPtr.data(), a.colInd.data(), fx.data(), fb.data());
+        else if (type[0] == 'C')
+            status = plixSparseSetCcsrData(handle, plan, nullptr, a.n, a.nnz(), cv.data(),
+                                           a.rowPtr.data(), a.colInd.data(), cx.data(), cb.data());
+        else
+            status = plixSparseSetZcsrData(handle, plan, nullptr, a.n, a.nnz(), zv.data(),
+                                           a.rowPtr.data(), a.colInd.data(), zx.data(), zb.data());
+        ASSERT_EQ(status, plixSparseNoError);
+        for (const Named& solver : solvers) {
+            SCOPED_TRACE(solver.name);
+            ASSERT_EQ(solver.set(handle, plan), plixSparseNoError);
+            ASSERT_EQ(setIlu0(handle, plan), plixSparseNoError);
+            execute(1);
+            Counted shortRun = execute(2);
+            Counted longRun = execute(6);
+            EXPECT_EQ(longRun.count, shortRun.count);
+        }
+    }
+}
+
+// Loading CSR data keeps the caller's arrays: an execute with no solver
+// allocates far less than one of the arrays it loads.
+TEST_F(SolveAllocations, CsrDataIsLoadedInPlace) {
+    Poisson a(24);
+    std::vector<double> x(a.n), b(a.n, 1.0);
+    ASSERT_EQ(plixSparseSetDcsrData(handle, plan, nullptr, a.n, a.nnz(), a.values.data(),
+                                    a.rowPtr.data(), a.colInd.data(), x.data(), b.data()),
+              plixSparseNoError);
+    plixSparseConfig config = fixedIterations(1);
+    plixSparseResult result;
+    plixSparseStatus status = plixSparseNonConvergence;
+    Counted load = countDuring([&] { status = plixSparseExecutePlan(handle, plan, &config, &result); });
+    ASSERT_EQ(status, plixSparseNoError);
+    ASSERT_EQ(result.flag, plixSparseNoSolverSelected);
+    const long long smallestArray = static_cast<long long>(a.n) * sizeof(double);  // x or b
+    EXPECT_LT(load.bytes, smallestArray / 10);
+
+    // A CG solve on the loaded data allocates its four work vectors of n
+    // values and nothing of the matrix's size.
+    ASSERT_EQ(setCg(handle, plan), plixSparseNoError);
+    Counted solve = countDuring([&] { status = plixSparseExecutePlan(handle, plan, &config, &result); });
+    EXPECT_LT(solve.bytes, 5 * smallestArray);
+}
+
+}  // namespace
