@@ -1,0 +1,97 @@
+// Preconditioned biconjugate gradient for general square systems.
+#include <string>
+
+#include "core/Defaults.h"
+#include "solvers/Scalars.h"
+#include "solvers/Solvers.h"
+
+namespace Iterative {
+
+Bicg::Bicg(const plixSparseBicgOptions* opts) {
+    if (opts) {
+        options_ = *opts;
+    } else {
+        initBicgOptions(&options_);
+    }
+}
+
+void Bicg::validateOptions() {}
+
+std::string Bicg::name() const { return "bicg"; }
+
+template <class T>
+void Bicg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vector<T>& b,
+                  Vector<T>& x) {
+    using scalar::divide;
+    using scalar::isUsable;
+    const int n = x.size();
+    // The shadow products use A^H: an explicit conjugate transpose formed once, or
+    // the conjugate-transpose product of A.
+    std::shared_ptr<Matrix<T>> At;
+    if (options_.useExplicitTranspose) At = A.transpose(true);
+    const Matrix<T>& shadowMatrix = At ? *At : A;
+    const Operation shadowOp = At ? Operation::nonTranspose : Operation::conjugateTranspose;
+
+    SolverWorkspace<T> work(platform);
+    Vector<T>& p = work.allocate(n);
+    Vector<T>& r = work.allocate(n);
+    Vector<T>& q = work.allocate(n);
+    Vector<T>& z = work.allocate(n);
+    Vector<T>& ptilde = work.allocate(n);
+    Vector<T>& rtilde = work.allocate(n);
+    Vector<T>& qtilde = work.allocate(n);
+    Vector<T>& ztilde = work.allocate(n);
+    int& iterations = result()->iterations;
+
+    initialResidual(A, x, b, r);
+    // rtilde = r0
+    rtilde.copy(r);
+    T rhoOld = T(0);
+    // per iteration: A and A^H once each, M^-1 and M^-H once each, 24n values
+    // (two applies 4n, two dots 4n, two aypx 6n, two products 4n, three axpys 9n,
+    // residual norm 1n; the first pass copies instead of aypx), 2n more for the
+    // stagnation norms
+    for (;;) {
+        // z = M^-1 r, ztilde = M^-H rtilde
+        pc.apply(Operation::nonTranspose, r, z);
+        pc.apply(Operation::conjugateTranspose, rtilde, ztilde);
+        // rho = rtilde^H z
+        const T rho = z.dot(rtilde);
+        if (!isUsable(rho)) breakdown(x);
+        if (iterations == 0) {
+            // p = z, ptilde = ztilde
+            p.copy(z);
+            ptilde.copy(ztilde);
+        } else {
+            // p = z + beta p, ptilde = ztilde + conj(beta) ptilde, beta = rho / rhoOld
+            const T beta = divide(rho, rhoOld);
+            if (!isUsable(beta)) breakdown(x);
+            p.aypx(beta, z);
+            ptilde.aypx(conjugate(beta), ztilde);
+        }
+        // q = A p, qtilde = A^H ptilde
+        A.multiply(Operation::nonTranspose, T(1), p, T(0), q);
+        shadowMatrix.multiply(shadowOp, T(1), ptilde, T(0), qtilde);
+        // pq = ptilde^H A p
+        const T pq = q.dot(ptilde);
+        if (!isUsable(pq)) breakdown(x);
+        // alpha = rho / pq
+        const T alpha = divide(rho, pq);
+        updateStagnation(x, alpha, p);
+        // x = x + alpha p, r = r - alpha q, rtilde = rtilde - conj(alpha) qtilde
+        x.axpy(alpha, p);
+        r.axpy(-alpha, q);
+        rtilde.axpy(-conjugate(alpha), qtilde);
+        ++iterations;
+        rhoOld = rho;
+        updateResidual(x, r);
+    }
+}
+
+#define PLIX_INSTANTIATE_BICG(T)                                                               \
+    template void Bicg::solveT<T>(Platform&, Preconditioner&, Matrix<T>&, const Vector<T>&,     \
+                                  Vector<T>&);
+PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_BICG)
+#undef PLIX_INSTANTIATE_BICG
+
+}  // namespace Iterative

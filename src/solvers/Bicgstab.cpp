@@ -1,0 +1,100 @@
+// Right-preconditioned BiCGSTAB for general square systems.
+#include <string>
+
+#include "core/Defaults.h"
+#include "solvers/Scalars.h"
+#include "solvers/Solvers.h"
+
+namespace Iterative {
+
+Bicgstab::Bicgstab(const plixSparseBicgstabOptions* opts) {
+    if (opts) {
+        options_ = *opts;
+    } else {
+        initBicgstabOptions(&options_);
+    }
+}
+
+void Bicgstab::validateOptions() {}
+
+std::string Bicgstab::name() const { return "bicgstab"; }
+
+template <class T>
+void Bicgstab::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vector<T>& b,
+                      Vector<T>& x) {
+    using scalar::divide;
+    using scalar::isUsable;
+    const int n = x.size();
+    SolverWorkspace<T> work(platform);
+    Vector<T>& r = work.allocate(n);
+    Vector<T>& rhat = work.allocate(n);
+    Vector<T>& v = work.allocate(n);
+    Vector<T>& p = work.allocate(n);
+    Vector<T>& phat = work.allocate(n);
+    Vector<T>& shat = work.allocate(n);
+    Vector<T>& t = work.allocate(n);
+    int& iterations = result()->iterations;
+
+    initialResidual(A, x, b, r);
+    // rhat = r0, fixed from here on
+    rhat.copy(r);
+    T rhoOld = T(0);
+    T alpha = T(0);
+    T omega = T(0);
+    // per iteration: A and M^-1 twice each, 34n values
+    // (four dots 7n, p update 6n, two applies 4n, two products 4n, s and r 6n,
+    // x 6n, residual norm 1n), 4n more for the stagnation norms.
+    // s = r - alpha v is formed in r; x changes only once the pass cannot break down.
+    for (;;) {
+        // rho = rhat^H r
+        const T rho = r.dot(rhat);
+        if (!isUsable(rho)) breakdown(x);
+        if (iterations == 0) {
+            // p = r
+            p.copy(r);
+        } else {
+            // p = r + beta (p - omega v), beta = (alpha / omega) (rho / rhoOld)
+            const T beta = divide(alpha, omega) * divide(rho, rhoOld);
+            if (!isUsable(beta)) breakdown(x);
+            p.axpy(-omega, v);
+            p.aypx(beta, r);
+        }
+        // phat = M^-1 p, v = A phat
+        pc.apply(Operation::nonTranspose, p, phat);
+        A.multiply(Operation::nonTranspose, T(1), phat, T(0), v);
+        // alpha = rho / rhat^H v
+        const T rv = v.dot(rhat);
+        if (!isUsable(rv)) breakdown(x);
+        alpha = divide(rho, rv);
+        updateStagnation(x, alpha, phat);
+        // s = r - alpha v
+        r.axpy(-alpha, v);
+        // shat = M^-1 s, t = A shat
+        pc.apply(Operation::nonTranspose, r, shat);
+        A.multiply(Operation::nonTranspose, T(1), shat, T(0), t);
+        // omega = t^H s / t^H t; t = 0 means the half step solved the system
+        // (or A M^-1 annihilates s): keep it with omega = 0 and let the stopping
+        // test decide, the next pass breaking down at beta if it does not stop.
+        const T tt = t.dot(t);
+        if (!isFinite(tt)) breakdown(x);
+        omega = scalar::isZero(tt) ? T(0) : divide(r.dot(t), tt);
+        if (!isFinite(omega)) breakdown(x);
+        // h = x + alpha phat
+        x.axpy(alpha, phat);
+        updateStagnation(x, omega, shat);
+        // x = h + omega shat, r = s - omega t
+        x.axpy(omega, shat);
+        r.axpy(-omega, t);
+        ++iterations;
+        rhoOld = rho;
+        updateResidual(x, r);
+    }
+}
+
+#define PLIX_INSTANTIATE_BICGSTAB(T)                                                           \
+    template void Bicgstab::solveT<T>(Platform&, Preconditioner&, Matrix<T>&, const Vector<T>&, \
+                                      Vector<T>&);
+PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_BICGSTAB)
+#undef PLIX_INSTANTIATE_BICGSTAB
+
+}  // namespace Iterative

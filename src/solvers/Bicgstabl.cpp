@@ -1,0 +1,169 @@
+// Right-preconditioned BiCGSTAB(l): l BiCG steps and one minimal-residual
+// step over the l new residual directions per cycle.
+#include <climits>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "core/Defaults.h"
+#include "core/Exceptions.h"
+#include "host/HostDenseMatrix.h"
+#include "solvers/Scalars.h"
+#include "solvers/Solvers.h"
+
+namespace Iterative {
+
+Bicgstabl::Bicgstabl(const plixSparseBicgstablOptions* opts) {
+    if (opts) {
+        options_ = *opts;
+    } else {
+        initBicgstablOptions(&options_);
+    }
+}
+
+void Bicgstabl::validateOptions() {
+    if (options_.l < 0) throwArgumentError("solverOpts.l >= 0");
+}
+
+std::string Bicgstabl::name() const { return "bicgstabl(" + std::to_string(options_.l) + ")"; }
+
+template <class T>
+void Bicgstabl::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vector<T>& b,
+                       Vector<T>& x) {
+    using scalar::divide;
+    using scalar::isUsable;
+    const int n = x.size();
+    const int l = options_.l;
+    // The coefficient table holds (l+1)^2 entries.
+    if ((static_cast<long long>(l) + 1) * (static_cast<long long>(l) + 1) > INT_MAX) {
+        throw std::bad_alloc();
+    }
+    SolverWorkspace<T> work(platform);
+    Vector<T>& r = work.allocate(n);
+    Vector<T>& u = work.allocate(n);
+    Vector<T>& rt = work.allocate(n);
+    Vector<T>& d = work.allocate(n);
+    Vector<T>& t = work.allocate(n);
+    // The cycle's directions U_j and residuals R_j; U_0 is u and R_0 is r themselves.
+    std::vector<std::shared_ptr<Vector<T>>> extra;
+    std::vector<Vector<T>*> U(l + 1), R(l + 1);
+    U[0] = &u;
+    R[0] = &r;
+    for (int j = 1; j <= l; ++j) {
+        extra.push_back(platform.newVector<T>(n));
+        U[j] = extra.back().get();
+        extra.push_back(platform.newVector<T>(n));
+        R[j] = extra.back().get();
+    }
+    std::vector<T> sigma(l + 1), gamma(l + 1), gamma1(l + 1), gamma2(l + 1);
+    HostDenseMatrixAlloc<T> tau(l + 1, l + 1, IndexBase::zero);
+    int& iterations = result()->iterations;
+
+    u.fill(T(0));
+    initialResidual(A, x, b, r);
+    // rt = r0, fixed from here on
+    rt.copy(r);
+    T rho0 = T(1);
+    T alpha = T(0);
+    T omega = T(1);
+
+    // A breakdown inside a cycle, after `steps` complete BiCG steps: those steps
+    // still give the iterate x + M^-1 d with residual R_0, which may already
+    // meet a tolerance; take it and let the stopping test decide.
+    auto breakdownInCycle = [&](int steps) {
+        if (steps > 0) {
+            pc.apply(Operation::nonTranspose, d, t);
+            x.axpy(T(1), t);
+            ++iterations;
+            updateResidual(x, r);
+        }
+        breakdown(x);
+    };
+
+    // per cycle: A 2l times, M^-1 2l + 1 times, (3l^2 + 18l + 1)n values in the
+    // BiCG part and (2.5l^2 + 9.5l + 6)n in the minimal-residual part, the
+    // update and the residual norm
+    for (;;) {
+        // d = 0, rho0 = -omega rho0
+        d.fill(T(0));
+        rho0 = -omega * rho0;
+        for (int j = 0; j < l; ++j) {
+            // rho1 = rt^H R_j
+            const T rho1 = R[j]->dot(rt);
+            if (!isUsable(rho0)) breakdownInCycle(j);
+            // U_i = R_i - beta U_i, beta = alpha rho1 / rho0
+            const T beta = divide(rho1, rho0) * alpha;
+            for (int i = 0; i <= j; ++i) U[i]->aypx(-beta, *R[i]);
+            // U_{j+1} = A M^-1 U_j
+            pc.apply(Operation::nonTranspose, *U[j], t);
+            A.multiply(Operation::nonTranspose, T(1), t, T(0), *U[j + 1]);
+            // alpha = rho1 / rt^H U_{j+1}
+            const T delta = U[j + 1]->dot(rt);
+            if (!isUsable(delta)) breakdownInCycle(j);
+            alpha = divide(rho1, delta);
+            // R_i = R_i - alpha U_{i+1}
+            for (int i = 0; i <= j; ++i) R[i]->axpy(-alpha, *U[i + 1]);
+            // R_{j+1} = A M^-1 R_j
+            pc.apply(Operation::nonTranspose, *R[j], t);
+            A.multiply(Operation::nonTranspose, T(1), t, T(0), *R[j + 1]);
+            // d = d + alpha U_0
+            d.axpy(alpha, u);
+            rho0 = rho1;
+        }
+        // Modified Gram-Schmidt on R_1 .. R_l with the minimal-residual coefficients
+        for (int j = 1; j <= l; ++j) {
+            for (int i = 1; i < j; ++i) {
+                // tau(i, j) = R_i^H R_j / sigma_i, R_j = R_j - tau(i, j) R_i
+                T& tij = *tau.element(i, j);
+                tij = divide(R[j]->dot(*R[i]), sigma[i]);
+                R[j]->axpy(-tij, *R[i]);
+            }
+            // sigma_j = R_j^H R_j, gamma'_j = R_j^H R_0 / sigma_j
+            sigma[j] = R[j]->dot(*R[j]);
+            if (!isUsable(sigma[j])) breakdownInCycle(l);
+            gamma1[j] = divide(R[0]->dot(*R[j]), sigma[j]);
+        }
+        if (l > 0) {
+            // gamma_l = gamma'_l, gamma_j = gamma'_j - sum_{i>j} tau(j, i) gamma_i
+            omega = gamma1[l];
+            gamma[l] = gamma1[l];
+            for (int j = l - 1; j >= 1; --j) {
+                T sum = T(0);
+                for (int i = j + 1; i <= l; ++i) sum += *tau.element(j, i) * gamma[i];
+                gamma[j] = gamma1[j] - sum;
+            }
+            // gamma''_j = gamma_{j+1} + sum_{j<i<l} tau(j, i) gamma_{i+1}
+            for (int j = 1; j < l; ++j) {
+                T sum = T(0);
+                for (int i = j + 1; i < l; ++i) sum += *tau.element(j, i) * gamma[i + 1];
+                gamma2[j] = gamma[j + 1] + sum;
+            }
+            // d = d + gamma_1 R_0, R_0 = R_0 - gamma'_l R_l, U_0 = U_0 - gamma_l U_l
+            d.axpy(gamma[1], r);
+            r.axpy(-gamma1[l], *R[l]);
+            u.axpy(-gamma[l], *U[l]);
+            for (int j = 1; j < l; ++j) {
+                // U_0 = U_0 - gamma_j U_j, d = d + gamma''_j R_j, R_0 = R_0 - gamma'_j R_j
+                u.axpy(-gamma[j], *U[j]);
+                d.axpy(gamma2[j], *R[j]);
+                r.axpy(-gamma1[j], *R[j]);
+            }
+        } else {
+            // Without BiCG steps the cycle changes nothing.
+            omega = T(0);
+        }
+        // x = x + M^-1 d, so that r stays the residual of x
+        pc.apply(Operation::nonTranspose, d, t);
+        x.axpy(T(1), t);
+        ++iterations;
+        updateResidual(x, r);
+    }
+}
+
+#define PLIX_INSTANTIATE_BICGSTABL(T)                                                          \
+    template void Bicgstabl::solveT<T>(Platform&, Preconditioner&, Matrix<T>&,                  \
+                                       const Vector<T>&, Vector<T>&);
+PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_BICGSTABL)
+#undef PLIX_INSTANTIATE_BICGSTABL
+
+}  // namespace Iterative

@@ -1,0 +1,79 @@
+// Preconditioned conjugate gradient for Hermitian positive definite systems.
+#include <string>
+
+#include "core/Defaults.h"
+#include "solvers/Scalars.h"
+#include "solvers/Solvers.h"
+
+namespace Iterative {
+
+Cg::Cg(const plixSparseCgOptions* opts) {
+    if (opts) {
+        options_ = *opts;
+    } else {
+        initCgOptions(&options_);
+    }
+}
+
+void Cg::validateOptions() {}
+
+std::string Cg::name() const { return "cg"; }
+
+template <class T>
+void Cg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vector<T>& b,
+                Vector<T>& x) {
+    using scalar::divide;
+    using scalar::isUsable;
+    const int n = x.size();
+    SolverWorkspace<T> work(platform);
+    Vector<T>& r = work.allocate(n);
+    Vector<T>& p = work.allocate(n);
+    Vector<T>& q = work.allocate(n);
+    Vector<T>& z = work.allocate(n);
+    int& iterations = result()->iterations;
+
+    initialResidual(A, x, b, r);
+    T rhoOld = T(0);
+    // per iteration: A and M^-1 once each, 16n values
+    // (apply 2n, two dots 4n, aypx 3n, product 2n, two axpys 6n, residual norm 1n),
+    // 2n more for the stagnation norms
+    for (;;) {
+        // z = M^-1 r
+        pc.apply(Operation::nonTranspose, r, z);
+        // rho = r^H z
+        const T rho = z.dot(r);
+        if (!isUsable(rho)) breakdown(x);
+        if (iterations == 0) {
+            // p = z
+            p.copy(z);
+        } else {
+            // p = z + beta p, beta = rho / rhoOld
+            const T beta = divide(rho, rhoOld);
+            if (!isUsable(beta)) breakdown(x);
+            p.aypx(beta, z);
+        }
+        // q = A p
+        A.multiply(Operation::nonTranspose, T(1), p, T(0), q);
+        // pq = p^H A p, positive for a positive definite A
+        const T pq = q.dot(p);
+        if (!isFinite(pq) || !(scalar::realPart(pq) > 0)) breakdown(x);
+        // alpha = rho / pq
+        const T alpha = divide(rho, pq);
+        if (!isFinite(alpha)) breakdown(x);
+        updateStagnation(x, alpha, p);
+        // x = x + alpha p, r = r - alpha q
+        x.axpy(alpha, p);
+        r.axpy(-alpha, q);
+        ++iterations;
+        rhoOld = rho;
+        updateResidual(x, r);
+    }
+}
+
+#define PLIX_INSTANTIATE_CG(T)                                                                 \
+    template void Cg::solveT<T>(Platform&, Preconditioner&, Matrix<T>&, const Vector<T>&,       \
+                                Vector<T>&);
+PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_CG)
+#undef PLIX_INSTANTIATE_CG
+
+}  // namespace Iterative
