@@ -1,0 +1,104 @@
+// The static split and the error capture of the builders' row loops.
+#include <omp.h>
+
+#include <atomic>
+#include <new>
+#include <stdexcept>
+
+#include "PcTestUtil.h"
+#include "pc/ParallelRows.h"
+
+using Iterative::parallelRows;
+using Iterative::staticSplit;
+
+TEST(StaticSplit, ContiguousBlocksFirstThreadsOneMore) {
+    struct Case {
+        int n, threads;
+        std::vector<std::pair<int, int>> ranges;
+    } cases[] = {
+        {10, 4, {{0, 3}, {3, 6}, {6, 8}, {8, 10}}},
+        {2, 4, {{0, 1}, {1, 2}, {2, 2}, {2, 2}}},
+        {0, 3, {{0, 0}, {0, 0}, {0, 0}}},
+        {9, 3, {{0, 3}, {3, 6}, {6, 9}}},
+        {7, 1, {{0, 7}}},
+    };
+    for (const auto& c : cases)
+        for (int t = 0; t < c.threads; ++t)
+            EXPECT_EQ(staticSplit(c.n, c.threads, t), c.ranges[t])
+                << c.n << " units, thread " << t << " of " << c.threads;
+}
+
+// Runs the loop with a fixed team size for the test only.
+template <class F>
+void withThreads(int threads, F f) {
+    const int saved = omp_get_max_threads();
+    omp_set_num_threads(threads);
+    f();
+    omp_set_num_threads(saved);
+}
+
+TEST(ParallelRows, EveryUnitRunsOnceAndFailuresKeepTheirType) {
+    const int n = 1000;
+    for (int threads : {1, 3, 8}) {
+        withThreads(threads, [&] {
+            std::vector<int> visits(n, 0);
+            // Library exception in many units of every thread.
+            const auto e = pctest::libraryError([&] {
+                parallelRows(n, [&](int i) {
+                    ++visits[i];
+                    if (i % 7 == 3) Iterative::throwPreconditionerError("row " + std::to_string(i));
+                });
+            });
+            EXPECT_EQ(e.first, 2);
+            EXPECT_EQ(e.second.rfind("row ", 0), 0u) << e.second;
+            const int row = std::stoi(e.second.substr(4));
+            EXPECT_EQ(row % 7, 3);
+            EXPECT_EQ(visits, std::vector<int>(n, 1)) << threads << " threads";
+
+            EXPECT_THROW(parallelRows(n, [n](int i) { if (i == n - 1) throw std::bad_alloc(); }),
+                         std::bad_alloc);
+            try {
+                parallelRows(n, [](int i) {
+                    if (i == 0) throw std::runtime_error("transpose error");
+                });
+                ADD_FAILURE() << "no exception";
+            } catch (const std::runtime_error& r) {
+                EXPECT_STREQ(r.what(), "transpose error");
+            }
+            EXPECT_NO_THROW(parallelRows(0, [](int) { throw std::bad_alloc(); }));
+        });
+    }
+}
+
+TEST(ParallelRows, ThreadStateIsMadeOncePerThreadAndItsFailureSkipsTheThread) {
+    withThreads(4, [] {
+        std::atomic<int> made{0};
+        std::vector<int> owner(100, -1);
+        parallelRows(
+            100,
+            [&] {
+                ++made;
+                return omp_get_thread_num();
+            },
+            [&](int& thread, int i) { owner[i] = thread; });
+        EXPECT_EQ(made.load(), omp_get_max_threads());
+        // The calling thread takes the first block.
+        EXPECT_EQ(owner[0], 0);
+        for (int i = 1; i < 100; ++i) EXPECT_GE(owner[i], owner[i - 1]);
+
+        std::vector<int> done(100, 0);
+        EXPECT_THROW(parallelRows(
+                         100,
+                         [] {
+                             if (omp_get_thread_num() == 1) throw std::bad_alloc();
+                             return 0;
+                         },
+                         [&](int&, int i) { done[i] = 1; }),
+                     std::bad_alloc);
+        if (omp_get_max_threads() >= 2) {
+            const auto skipped = staticSplit(100, omp_get_max_threads(), 1);
+            for (int i = 0; i < 100; ++i)
+                EXPECT_EQ(done[i], i >= skipped.first && i < skipped.second ? 0 : 1) << i;
+        }
+    });
+}
