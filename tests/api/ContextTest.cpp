@@ -42,8 +42,11 @@ bool waitForThreadCount(int expected) {
 }
 
 TEST(Handle, CreateStartsOneWorkerAndDestroyEndsIt) {
-    const int before = plixtest::threadCount();
     plixSparseHandle handle = nullptr;
+    // A first handle lets the runtimes start their own helper threads, if any.
+    ASSERT_EQ(plixSparseCreate(&handle), plixSparseNoError);
+    ASSERT_EQ(plixSparseDestroy(handle), plixSparseNoError);
+    const int before = plixtest::threadCount();
     ASSERT_EQ(plixSparseCreate(&handle), plixSparseNoError);
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(plixtest::threadCount(), before + 1);
