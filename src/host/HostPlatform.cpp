@@ -6,6 +6,7 @@
 
 #include "core/Defaults.h"
 #include "core/Exceptions.h"
+#include "core/ParallelFor.h"
 #include "host/Converters.h"
 #include "host/HostCsrMatrix.h"
 #include "host/HostVector.h"
@@ -164,11 +165,10 @@ void HostPlatform::permuteIn(const T* x, const T* b) {
     T* c = bv->data();
     const int n = static_cast<int>(p->size());
     const int* perm = p->data();
-#pragma omp parallel for schedule(static) if (n > 65536)
-    for (int k = 0; k < n; ++k) {
+    plix::parallelFor(n, n > 65536, [&](int k) {
         y[k] = x[perm[k]];
         c[k] = b[perm[k]];
-    }
+    });
 }
 
 // x[p[k]] = y[k]
@@ -180,8 +180,7 @@ void HostPlatform::deliver(T* x) {
     const T* y = xv->data();
     const int n = static_cast<int>(p->size());
     const int* perm = p->data();
-#pragma omp parallel for schedule(static) if (n > 65536)
-    for (int k = 0; k < n; ++k) x[perm[k]] = y[k];
+    plix::parallelFor(n, n > 65536, [&](int k) { x[perm[k]] = y[k]; });
 }
 
 // The base's matrix-free load: platforms that take no callback refuse it.

@@ -4,6 +4,7 @@
 #include <limits>
 #include <new>
 
+#include "core/ParallelFor.h"
 #include "host/Mkl.h"
 
 namespace Iterative {
@@ -18,8 +19,7 @@ T* allocateZeroed(long long count) {
                                           std::align_val_t(64)));
     // Zeroed in parallel with the kernels' static partition, so each page
     // starts near the thread that works on it.
-#pragma omp parallel for schedule(static) if (count >= 65536)
-    for (long long i = 0; i < count; ++i) p[i] = T(0);
+    plix::parallelFor(count, count >= 65536, [&](long long i) { p[i] = T(0); });
     return p;
 }
 

@@ -1,5 +1,7 @@
 #include "host/SparseKit.h"
 
+#include "core/ParallelFor.h"
+
 #include <cblas.h>
 
 #include <algorithm>
@@ -70,8 +72,7 @@ struct EntryFilter {
 template <class T, bool kBetaZero, bool kFiltered>
 void csrmvRows(int m, T alpha, int base, const T* val, const int* indx, const int* pntrb,
                const int* pntre, const T* x, T beta, T* y, EntryFilter filter) {
-#pragma omp parallel for schedule(static) if (m >= kParallelThreshold / 8)
-    for (int i = 0; i < m; ++i) {
+    plix::parallelFor(m, m >= kParallelThreshold / 8, [&](int i) {
         T sum = T(0);
         const int end = pntre[i] - base;
         for (int p = pntrb[i] - base; p < end; ++p) {
@@ -82,18 +83,16 @@ void csrmvRows(int m, T alpha, int base, const T* val, const int* indx, const in
         if (kFiltered && filter.unit) sum += x[i];
         if (kBetaZero) y[i] = alpha * sum;
         else y[i] = alpha * sum + beta * y[i];
-    }
+    });
 }
 
 // y := beta y over n contiguous elements, beta 0 writing zeros without reading.
 template <class T>
 void scaleOutput(int n, T beta, T* y) {
     if (isZero(beta)) {
-#pragma omp parallel for schedule(static) if (n >= kParallelThreshold)
-        for (int i = 0; i < n; ++i) y[i] = T(0);
+        plix::parallelFor(n, n >= kParallelThreshold, [&](int i) { y[i] = T(0); });
     } else if (!(beta == T(1))) {
-#pragma omp parallel for schedule(static) if (n >= kParallelThreshold)
-        for (int i = 0; i < n; ++i) y[i] *= beta;
+        plix::parallelFor(n, n >= kParallelThreshold, [&](int i) { y[i] *= beta; });
     }
 }
 
@@ -342,12 +341,10 @@ void axpy(int n, T alpha, const T* x, int incx, T* y, int incy) {
     x = stridedStart(x, n, incx);
     y = stridedStart(y, n, incy);
     if (incx == 1 && incy == 1) {
-#pragma omp parallel for simd schedule(static) if (n >= kParallelThreshold)
-        for (int i = 0; i < n; ++i) y[i] += alpha * x[i];
+        plix::parallelForSimd(n, n >= kParallelThreshold, [&](int i) { y[i] += alpha * x[i]; });
     } else {
         const long long ix = incx, iy = incy;
-#pragma omp parallel for schedule(static) if (n >= kParallelThreshold)
-        for (int i = 0; i < n; ++i) y[i * iy] += alpha * x[i * ix];
+        plix::parallelFor(n, n >= kParallelThreshold, [&](int i) { y[i * iy] += alpha * x[i * ix]; });
     }
 }
 
@@ -357,8 +354,7 @@ void copy(int n, const T* x, int incx, T* y, int incy) {
     x = stridedStart(x, n, incx);
     y = stridedStart(y, n, incy);
     const long long ix = incx, iy = incy;
-#pragma omp parallel for schedule(static) if (n >= kParallelThreshold)
-    for (int i = 0; i < n; ++i) y[i * iy] = x[i * ix];
+    plix::parallelFor(n, n >= kParallelThreshold, [&](int i) { y[i * iy] = x[i * ix]; });
 }
 
 template <class T>
@@ -366,8 +362,7 @@ void scal(int n, T alpha, T* x, int incx) {
     // BLAS leaves a non-positive increment alone.
     if (n <= 0 || incx <= 0) return;
     const long long ix = incx;
-#pragma omp parallel for schedule(static) if (n >= kParallelThreshold)
-    for (int i = 0; i < n; ++i) x[i * ix] *= alpha;
+    plix::parallelFor(n, n >= kParallelThreshold, [&](int i) { x[i * ix] *= alpha; });
 }
 
 template <class T>
@@ -378,10 +373,10 @@ T dot(int n, const T* x, int incx, const T* y, int incy) {
     y = stridedStart(y, n, incy);
     const int blocks = blockCount(n);
     W partial[kMaxBlocks];
-#pragma omp parallel for schedule(static) if (n >= kParallelThreshold)
-    for (int b = 0; b < blocks; ++b)
+    plix::parallelFor(blocks, n >= kParallelThreshold, [&](int b) {
         conjugateAccumulate(x, blockBegin(n, blocks, b), blockBegin(n, blocks, b + 1), incx, y,
                             incy, partial[b]);
+    });
     W sum = W(0);
     for (int b = 0; b < blocks; ++b) sum += partial[b];
     return static_cast<T>(sum);
@@ -393,9 +388,9 @@ Real<T> nrm2(int n, const T* x, int incx) {
     if (n <= 0 || incx <= 0) return Real<T>(0);
     const int blocks = blockCount(n);
     double partial[kMaxBlocks];
-#pragma omp parallel for schedule(static) if (n >= kParallelThreshold)
-    for (int b = 0; b < blocks; ++b)
+    plix::parallelFor(blocks, n >= kParallelThreshold, [&](int b) {
         partial[b] = sumSquares(x, blockBegin(n, blocks, b), blockBegin(n, blocks, b + 1), incx);
+    });
     double sum = 0;
     for (int b = 0; b < blocks; ++b) sum += partial[b];
     if constexpr (std::is_same_v<Real<T>, double>) {

@@ -87,6 +87,15 @@ struct Counted {
     long long bytes = 0;
 };
 
+// The run summary and result texts of an execute hold the residual and the
+// times, whose printed lengths differ from run to run, and the handle's list
+// of run records grows now and then; a per-iteration allocation would add at
+// least one allocation per extra iteration.
+void expectNoPerIterationGrowth(const Counted& shortRun, const Counted& longRun) {
+    EXPECT_GT(shortRun.count, 0);  // the counter sees the solver's work vectors
+    EXPECT_LE(longRun.count, shortRun.count + 2);
+}
+
 template <class F>
 Counted countDuring(F&& f) {
     long long c0 = allocationCount.load(), b0 = allocationBytes.load();
@@ -214,8 +223,8 @@ const Named preconditioners[] = {{"none", setNone},   {"jacobi", setJacobi},
                                  {"ilu0", setIlu0},   {"ainv", setAinv},
                                  {"fainv", setFainv}};
 
-// Every solver with every preconditioner: a solve of 8 iterations allocates
-// exactly as often as one of 2, so nothing is allocated per iteration.
+// Every solver with every preconditioner: a solve of 16 iterations allocates
+// no more than one of 2, so nothing is allocated per iteration.
 TEST_F(SolveAllocations, CountDoesNotGrowWithIterations) {
     Poisson a(8);
     std::vector<double> x(a.n), b(a.n);
@@ -230,10 +239,8 @@ TEST_F(SolveAllocations, CountDoesNotGrowWithIterations) {
             ASSERT_EQ(pc.set(handle, plan), plixSparseNoError);
             execute(1);  // loads and sets up
             Counted shortRun = execute(2);
-            Counted longRun = execute(8);
-            EXPECT_GT(shortRun.count, 0);  // the counter sees the solver's work vectors
-            EXPECT_EQ(longRun.count, shortRun.count);
-            EXPECT_EQ(longRun.bytes, shortRun.bytes);
+            Counted longRun = execute(16);
+            expectNoPerIterationGrowth(shortRun, longRun);
         }
     }
 }
@@ -269,7 +276,7 @@ TEST_F(SolveAllocations, CountDoesNotGrowWithIterationsInEveryValueType) {
             execute(1);
             Counted shortRun = execute(2);
             Counted longRun = execute(6);
-            EXPECT_EQ(longRun.count, shortRun.count);
+            expectNoPerIterationGrowth(shortRun, longRun);
         }
     }
 }
