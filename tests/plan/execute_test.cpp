@@ -366,7 +366,7 @@ TEST_F(ExecuteTest, RunNumbersCountPerHandle) {
     plixSparseResult onOther;
     ASSERT_EQ(plixSparseExecutePlan(other, plan, nullptr, &onOther), plixSparseNoError);
     EXPECT_EQ(onOther.runIndex, 1);
-    ASSERT_EQ(plixSparseGetResultString(other, &second, buf, sizeof buf), plixSparseNoError);
+    ASSERT_EQ(plixSparseGetResultString(other, &onOther, buf, sizeof buf), plixSparseNoError);
     EXPECT_EQ(std::string(buf).substr(0, 29), "data format:       csr\nplatfo");
     EXPECT_EQ(plixSparseDestroy(other), plixSparseNoError);
 }

@@ -239,7 +239,7 @@ std::vector<FailingSetter> failingSetters() {
     static const plixSparseCudaOptions cudaReorderNeg{plixSparseReordering(-1), 0, 1, 1};
     static const plixSparseCudaDeviceOptions devDevice{-3, 5, 5};
     static const plixSparseCudaDeviceOptions devDebug{0, 7, 7};
-    static const plixSparseCudaDeviceOptions devHybrid{0, 1, 7};
+    static const plixSparseCudaDeviceOptions devHybrid{0, 7, 0};
     static const plixSparseHostOptions hostDebug{plixSparseReordering(9), 2};
     static const plixSparseHostOptions hostReorder{plixSparseReordering(3), 0};
     const std::string debug = "argument error: platformOpts.debug != {0, 1}";
