@@ -29,7 +29,7 @@ echo "-- installing $build into $prefix"
     exit 1
 }
 
-# Where the pieces landed.
+# Where the files landed.
 pc=$(find "$prefix" -name plix_sparse.pc -print -quit)
 lib=$(find "$prefix" -name 'libplix_sparse.so' -print -quit)
 header=$(find "$prefix" -name plix_sparse.h -print -quit)
