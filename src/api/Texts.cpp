@@ -5,11 +5,12 @@
 
 #include "api/Context.h"
 #include "core/Exceptions.h"
+#include "core/EnumValue.h"
 
 namespace Iterative {
 
-std::string flagString(plixSparseFlag flag) {
-    switch (static_cast<int>(flag)) {
+std::string flagString(const plixSparseFlag& flag) {
+    switch (storedValue(flag)) {
         case 0: return "the solver converged to the relative tolerance";
         case 1: return "the solver converged to the absolute tolerance";
         case 2: return "the solver diverged by the divergence tolerance";
@@ -24,8 +25,8 @@ std::string flagString(plixSparseFlag flag) {
     }
 }
 
-std::string statusString(plixSparseStatus status) {
-    switch (static_cast<int>(status)) {
+std::string statusString(const plixSparseStatus& status) {
+    switch (storedValue(status)) {
         case 0: return "no error";
         case 1: return "the solver did not converge";
         case 2: return "preconditioner error";
@@ -41,8 +42,8 @@ std::string statusString(plixSparseStatus status) {
     }
 }
 
-std::string reorderingString(plixSparseReordering reordering) {
-    switch (static_cast<int>(reordering)) {
+std::string reorderingString(const plixSparseReordering& reordering) {
+    switch (storedValue(reordering)) {
         case 0: return "none";
         case 1: return "amd";
         case 2: return "symamd";

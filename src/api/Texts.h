@@ -7,9 +7,9 @@
 
 namespace Iterative {
 
-std::string flagString(plixSparseFlag flag);
-std::string statusString(plixSparseStatus status);
-std::string reorderingString(plixSparseReordering reordering);
+std::string flagString(const plixSparseFlag& flag);
+std::string statusString(const plixSparseStatus& status);
+std::string reorderingString(const plixSparseReordering& reordering);
 
 // Argument checks of every text output: "buf != 0", then "bufsize > 0".
 void checkTextBuffer(const char* buf, int bufsize);

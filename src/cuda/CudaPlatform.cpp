@@ -1,6 +1,7 @@
 #include "cuda/CudaPlatform.h"
 
 #include "core/Defaults.h"
+#include "core/EnumValue.h"
 #include "core/Exceptions.h"
 
 namespace Iterative {
@@ -29,7 +30,7 @@ CudaPlatform::CudaPlatform(Context* context, const plixSparseCudaOptions* option
     else
         initCudaOptions(&options_);
     checkCommon(options_.deviceId, options_.debug, options_.useHybridFormat);
-    if (static_cast<unsigned>(options_.reordering) > 2u)
+    if (static_cast<unsigned long long>(storedValue(options_.reordering)) > 2u)
         throwArgumentError(switchMessage("platformOpts.reordering",
                                          {"plixSparseNoReordering", "plixSparseAmdReordering",
                                           "plixSparseSymamdReordering"}));

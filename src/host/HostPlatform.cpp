@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "core/Defaults.h"
+#include "core/EnumValue.h"
 #include "core/Exceptions.h"
 #include "core/ParallelFor.h"
 #include "host/Converters.h"

@@ -497,7 +497,9 @@ TEST_F(ExecuteTest, RunSummaryForEveryStop) {
          "cg with no preconditioner solver stopped at iteration 25 with a relative residual of "
          "0.1 due to an unknown error",
          "no flag string available"},
-        {-1, 0.1, plixSparseNonConvergence,
+        // The largest value the enumeration's type holds; values beyond it
+        // cannot be thrown as a flag at all.
+        {15, 0.1, plixSparseNonConvergence,
          "cg with no preconditioner solver stopped at iteration 25 with a relative residual of "
          "0.1 due to an unknown error",
          "no flag string available"},

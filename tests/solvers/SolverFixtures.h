@@ -14,6 +14,7 @@
 
 #include "core/Complex.h"
 #include "core/Defaults.h"
+#include "api/Context.h"
 #include "core/Exceptions.h"
 #include "host/HostCsrMatrix.h"
 #include "host/HostPlatform.h"
@@ -161,6 +162,14 @@ inline Entries convectionDiffusion2d(int m, double bx, double by) {
     return e;
 }
 
+// 5-point Laplacian plus the reaction term c ((i + 2 j) mod 5) on the diagonal.
+inline Entries reactionDiffusion2d(int m, double c) {
+    Entries e = poisson2d(m);
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j < m; ++j) e[{i * m + j, i * m + j}] = 4.0 + c * ((i + 2 * j) % 5);
+    return e;
+}
+
 // Hermitian tridiagonal: diagonal d, superdiagonal a, subdiagonal conj(a).
 inline Entries hermitianTridiagonal(int n, double d, std::complex<double> a) {
     Entries e;
@@ -291,9 +300,16 @@ struct Outcome {
     std::vector<T> x;
 };
 
-// Runs one solve through the solver interface on the host platform. x0 is
-// the initial guess (used when config.useInitialGuess is set); a null
-// preconditioner means the identity.
+// A handle for the preconditioners that need one to be set up.
+inline Iterative::Context& sharedContext() {
+    static Iterative::Context* c = Iterative::Context::create();
+    return *c;
+}
+
+// Runs one solve through the solver interface on the host platform, as the
+// execute driver does. x0 is the initial guess (used when
+// config.useInitialGuess is set); a null preconditioner means the identity,
+// one not yet set up is set up on A.
 template <class T>
 Outcome<T> run(Iterative::Solver& solver, const Csr<T>& A, const std::vector<T>& b,
                const plixSparseConfig& config, std::vector<T> x0 = {},
@@ -308,7 +324,10 @@ Outcome<T> run(Iterative::Solver& solver, const Csr<T>& A, const std::vector<T>&
     auto matrix = A.matrix();
     Iterative::HostVectorRef<T> bv(A.n, b.data(), 1);
     Iterative::HostVectorRef<T> xv(A.n, out.x.data(), 1);
+    if (pc && !pc->isReady())
+        pc->prepare(context ? *context : sharedContext(), platform, *matrix);
     solver.bind(context, &out.result);
+    solver.stopwatch().restart();
     try {
         solver.solve(platform, m, *matrix, bv, xv);
         ADD_FAILURE() << "a solve returned without a stop flag";
