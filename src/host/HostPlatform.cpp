@@ -70,7 +70,7 @@ HostPlatform::HostPlatform(Context* context, const plixSparseHostOptions* option
         initHostOptions(&options_);
     if (static_cast<unsigned>(options_.debug) > 1u)
         throwArgumentError(switchMessage("platformOpts.debug", {"0", "1"}));
-    if (static_cast<unsigned>(options_.reordering) > 2u)
+    if (static_cast<unsigned long long>(storedValue(options_.reordering)) > 2u)
         throwArgumentError(switchMessage("platformOpts.reordering",
                                          {"plixSparseNoReordering", "plixSparseAmdReordering",
                                           "plixSparseSymamdReordering"}));
