@@ -1,6 +1,6 @@
 // Host benchmark: time per Krylov iteration against the memory-bandwidth floor.
 //
-//   plix_bench [-m M] [-i ITERATIONS] [-g CYCLES] [-r REPEATS] [matrix.mtx]
+//   plix_bench [-m M] [-i ITERATIONS] [-g CYCLES] [-r REPEATS] [-c CASES] [matrix.mtx]
 //
 // Solves a 3-D 7-point Poisson problem of M^3 unknowns (M = 100 by default),
 // or the Matrix Market file given, through the C interface for a fixed number
@@ -574,7 +574,9 @@ size_t valueSize(char type) { return type == 'S' ? 4 : type == 'D' ? 8 : 16; }
 void usage() {
     std::fprintf(stderr,
                  "usage: plix_bench [-m M] [-i ITERATIONS] [-g GMRES_CYCLES] [-r REPEATS] "
-                 "[matrix.mtx]\n");
+                 "[-c CASES] [matrix.mtx]\n"
+                 "  -c CASES  the case numbers to run, e.g. 14 for the first and the fourth "
+                 "(all by default)\n");
     std::exit(2);
 }
 
@@ -585,6 +587,7 @@ int main(int argc, char** argv) {
     int iterations = 100;
     int cycles = 10;
     int repeats = 5;
+    std::string selected;
     std::string file;
     for (int k = 1; k < argc; ++k) {
         std::string arg = argv[k];
@@ -598,6 +601,10 @@ int main(int argc, char** argv) {
         else if (arg == "-i") iterations = value();
         else if (arg == "-g") cycles = value();
         else if (arg == "-r") repeats = value();
+        else if (arg == "-c") {
+            if (k + 1 >= argc) usage();
+            selected = argv[++k];
+        }
         else if (!arg.empty() && arg[0] == '-') usage();
         else file = arg;
     }
@@ -630,7 +637,11 @@ int main(int argc, char** argv) {
         double bytes;
     };
     std::vector<Row> rows;
+    int caseNumber = 0;
     for (const Case& c : cases) {
+        ++caseNumber;
+        if (!selected.empty() && selected.find(char('0' + caseNumber)) == std::string::npos)
+            continue;
         int count = c.method == Method::gmres ? cycles : iterations;
         Outcome o;
         if (c.type == 'S') o = runCase<float>(a, c, count, repeats);

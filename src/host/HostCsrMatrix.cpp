@@ -55,6 +55,12 @@ PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_TRANSPOSE_CSR)
 template <class T>
 void HostCsrMatrix<T>::multiply(Operation op, T alpha, const Vector<T>& x, T beta,
                                 Vector<T>& y) const {
+    const char type = matdescra()[0];
+    if (diagonalOnly_ && op == Operation::nonTranspose && type != 'T' && type != 't') {
+        // The row offsets and column indices of a diagonal need not be read.
+        SparseKit::diagmv(this->rows(), alpha, this->values(), x.data(), beta, y.data());
+        return;
+    }
     Mkl::csrmv(toMkl(op), this->rows(), this->cols(), alpha, matdescra(), this->values(),
                this->rowPtr(), this->colInd(), x.data(), beta, y.data());
 }
@@ -63,7 +69,7 @@ template <class T>
 void HostCsrMatrix<T>::triangularSolve(FillMode, Operation op, DiagonalType, const Vector<T>& x,
                                        Vector<T>& y) const {
     Mkl::csrsv(toMkl(op), this->rows(), T(1), matdescra(), this->values(), this->rowPtr(),
-               this->colInd(), x.data(), y.data());
+               this->colInd(), schedule_.get(), x.data(), y.data());
 }
 
 template <class T>
@@ -74,6 +80,14 @@ typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::jacobiPreconditioner() co
     generateJacobiCsr(this->rows(), this->cols(), this->nnz(), indexBase().value(),
                       this->values(), this->rowPtr(), this->colInd(), j->values(), j->rowPtr(),
                       j->colInd());
+    const int base = indexBase().value();
+    const int* rowPtr = j->rowPtr();
+    const int* colInd = j->colInd();
+    bool diagonal = j->rows() == j->cols() && j->nnz() == j->rows();
+    for (int i = 0; diagonal && i < j->rows(); ++i)
+        diagonal = rowPtr[i] == base + i && colInd[i] == base + i;
+    static_cast<HostCsrMatrix<T>&>(*j).diagonalOnly_ =
+        diagonal && rowPtr[j->rows()] == base + j->rows();
     return j;
 }
 
@@ -150,6 +164,11 @@ typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::view(FillMode fill,
     v->matdescra()[0] = toMkl(MatrixType(MatrixType::triangular));
     v->matdescra()[1] = toMkl(fill);
     v->matdescra()[2] = toMkl(diag);
+    // The views are solved every iteration; their pattern is fixed from here on.
+    HostCsrMatrix<T>& view = *v;
+    view.schedule_ = std::make_shared<const SparseKit::TriangularSchedule>(
+        SparseKit::scheduleTriangle(this->rows(), v->matdescra(), this->colInd(),
+                                    this->rowPtr(), this->rowPtr() + 1));
     return v;
 }
 

@@ -11,6 +11,10 @@
 #include "host/Vector.h"
 #include "plix_sparse.h"
 
+namespace SparseKit {
+struct TriangularSchedule;
+}
+
 namespace Iterative {
 
 template <class T>
@@ -43,6 +47,14 @@ public:
     // Copies target.nnz() values and column indices and target.rows() + 1
     // offsets; the target's descriptor is left alone.
     void copyTo(CsrMatrix<T>& target) const;
+
+    // Level schedule of a triangular view, built with the view (null otherwise).
+    const SparseKit::TriangularSchedule* triangularSchedule() const { return schedule_.get(); }
+
+private:
+    std::shared_ptr<const SparseKit::TriangularSchedule> schedule_;
+    // Built as the Jacobi operator: entry i of the arrays is (i, i).
+    bool diagonalOnly_ = false;
 };
 
 template <class T>

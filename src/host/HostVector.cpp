@@ -65,10 +65,10 @@ void HostVector<T>::scale(T alpha) {
     Mkl::scal(this->size(), alpha, this->data(), this->increment());
 }
 
+// One pass over both vectors, with the rounding of scale followed by axpy with 1.
 template <class T>
 void HostVector<T>::aypx(T alpha, const Vector<T>& x) {
-    this->scale(alpha);
-    this->axpy(T(1), x);
+    Mkl::aypx(this->size(), alpha, x.data(), x.increment(), this->data(), this->increment());
 }
 
 template <class T>

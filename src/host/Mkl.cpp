@@ -115,6 +115,9 @@ void trsvGuarded(char uplo, char trans, char diag, int n, const T* a, int lda, T
     }                                                                                          \
     Iterative::Real<T> nrm2(int n, const T* x, int incx) { return SparseKit::nrm2(n, x, incx); } \
     void scal(int n, T alpha, T* x, int incx) { SparseKit::scal(n, alpha, x, incx); }          \
+    void aypx(int n, T alpha, const T* x, int incx, T* y, int incy) {                          \
+        SparseKit::aypx(n, alpha, x, incx, y, incy);                                           \
+    }                                                                                          \
     void gemv(char trans, int m, int n, T alpha, const T* a, int lda, const T* x, int incx,    \
               T beta, T* y, int incy) {                                                        \
         gemvGuarded(trans, m, n, alpha, a, lda, x, incx, beta, y, incy);                       \
@@ -130,6 +133,12 @@ void trsvGuarded(char uplo, char trans, char diag, int n, const T* a, int lda, T
     void csrsv(char trans, int m, T alpha, const char* matdescra, const T* values,             \
                const int* rowPtr, const int* colInd, const T* x, T* y) {                       \
         SparseKit::csrsv(trans, m, alpha, matdescra, values, colInd, rowPtr, rowPtr + 1, x, y); \
+    }                                                                                          \
+    void csrsv(char trans, int m, T alpha, const char* matdescra, const T* values,             \
+               const int* rowPtr, const int* colInd,                                           \
+               const SparseKit::TriangularSchedule* schedule, const T* x, T* y) {              \
+        SparseKit::csrsv(trans, m, alpha, matdescra, values, colInd, rowPtr, rowPtr + 1,       \
+                         schedule, x, y);                                                      \
     }
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_MKL_ADAPTERS)
 #undef PLIX_DEFINE_MKL_ADAPTERS

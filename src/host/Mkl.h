@@ -3,6 +3,10 @@
 // level 2 from CBLAS, vector and sparse kernels from our own SparseKit.
 #include "core/Complex.h"
 
+namespace SparseKit {
+struct TriangularSchedule;
+}
+
 namespace Mkl {
 
 #define PLIX_DECLARE_MKL_ADAPTERS(T)                                                           \
@@ -15,6 +19,8 @@ namespace Mkl {
     Iterative::Real<T> nrm2(int n, const T* x, int incx);                                      \
     /* x := alpha x */                                                                         \
     void scal(int n, T alpha, T* x, int incx);                                                 \
+    /* y := alpha y + x, rounded as scal then axpy with 1 */                                   \
+    void aypx(int n, T alpha, const T* x, int incx, T* y, int incy);                           \
     /* y := alpha op(A) x + beta y, A column-major m x n */                                    \
     void gemv(char trans, int m, int n, T alpha, const T* a, int lda, const T* x, int incx,    \
               T beta, T* y, int incy);                                                         \
@@ -25,7 +31,11 @@ namespace Mkl {
                const int* rowPtr, const int* colInd, const T* x, T beta, T* y);                \
     /* y := alpha op(T)^-1 x for the triangle matdescra names */                               \
     void csrsv(char trans, int m, T alpha, const char* matdescra, const T* values,             \
-               const int* rowPtr, const int* colInd, const T* x, T* y);
+               const int* rowPtr, const int* colInd, const T* x, T* y);                        \
+    /* the same with the level schedule of that triangle (null: none) */                       \
+    void csrsv(char trans, int m, T alpha, const char* matdescra, const T* values,             \
+               const int* rowPtr, const int* colInd,                                           \
+               const SparseKit::TriangularSchedule* schedule, const T* x, T* y);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DECLARE_MKL_ADAPTERS)
 #undef PLIX_DECLARE_MKL_ADAPTERS
 

@@ -2,6 +2,8 @@
 
 #include "core/ParallelFor.h"
 
+#include <omp.h>
+
 #include <cblas.h>
 
 #include <algorithm>
@@ -186,6 +188,105 @@ inline double blasNrm2(int n, const plix::Complex<double>* x, int incx) {
     return cblas_dznrm2(n, x, incx);
 }
 
+// Row i of the substitution y := alpha op(T)^-1 x for op 'N'; reads x[i]
+// before writing y[i]. The sums run over the row's entries in storage order,
+// so a row's value does not depend on the order in which rows are solved.
+template <class T>
+struct RowSolver {
+    T alpha;
+    int base;
+    bool lower;
+    bool unit;
+    const T* val;
+    const int* indx;
+    const int* pntrb;
+    const int* pntre;
+    const T* x;
+    T* y;
+
+    // Any entry order: every entry of the row is looked at.
+    void anyOrder(int i) const {
+        T s = alpha * x[i];
+        T d = T(0);
+        const int end = pntre[i] - base;
+        for (int p = pntrb[i] - base; p < end; ++p) {
+            const int col = indx[p] - base;
+            if (col == i) {
+                if (!unit) d += val[p];
+            } else if (lower ? col < i : col > i) {
+                s -= val[p] * y[col];
+            }
+        }
+        y[i] = unit ? s : s / d;
+    }
+
+    // Non-decreasing columns: the row is read from its start up to the
+    // diagonal (lower) or from the diagonal to its end (upper); the same sums
+    // as anyOrder.
+    void sortedRow(int i) const {
+        const int begin = pntrb[i] - base, end = pntre[i] - base;
+        T s = alpha * x[i];
+        T d = T(0);
+        int p = begin;
+        if (lower) {
+            for (; p < end; ++p) {
+                const int col = indx[p] - base;
+                if (col >= i) break;
+                s -= val[p] * y[col];
+            }
+            if (!unit)
+                for (; p < end && indx[p] - base == i; ++p) d += val[p];
+        } else {
+            p = end;
+            while (p > begin && indx[p - 1] - base >= i) --p;
+            for (; p < end && indx[p] - base == i; ++p)
+                if (!unit) d += val[p];
+            for (; p < end; ++p) s -= val[p] * y[indx[p] - base];
+        }
+        y[i] = unit ? s : s / d;
+    }
+
+    template <bool kSorted>
+    void solve(int i) const {
+        if (kSorted) sortedRow(i);
+        else anyOrder(i);
+    }
+};
+
+// Rows in substitution order on the calling thread.
+template <class T, bool kSorted>
+void solveInOrder(int m, const RowSolver<T>& rows) {
+    if (rows.lower)
+        for (int i = 0; i < m; ++i) rows.template solve<kSorted>(i);
+    else
+        for (int i = m - 1; i >= 0; --i) rows.template solve<kSorted>(i);
+}
+
+// A level schedule pays for its barriers only when levels are wide.
+constexpr int kMinAverageLevelWidth = 256;
+
+// Level by level, the rows of a level split statically over the team; each
+// level ends at a barrier.
+template <class T, bool kSorted>
+void solveByLevels(const TriangularSchedule& schedule, const RowSolver<T>& rows) {
+    const int m = schedule.rows;
+    const int levels = schedule.levels();
+    const bool parallel = m >= kParallelThreshold / 8 &&
+                          static_cast<long long>(levels) * kMinAverageLevelWidth <= m &&
+                          omp_get_max_threads() > 1;
+    if (!parallel) {
+        solveInOrder<T, kSorted>(m, rows);
+        return;
+    }
+    const int* begin = schedule.levelBegin.data();
+    const int* order = schedule.order.data();
+#pragma omp parallel
+    for (int l = 0; l < levels; ++l) {
+#pragma omp for schedule(static)
+        for (int k = begin[l]; k < begin[l + 1]; ++k) rows.template solve<kSorted>(order[k]);
+    }
+}
+
 }  // namespace
 
 template <class T>
@@ -236,23 +337,8 @@ void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, cons
     const bool unit = upper(matdescra[2]) == 'U';
     const char op = upper(trans);
     if (op == 'N') {
-        // Row-oriented substitution; reads x[i] before writing y[i].
-        auto solveRow = [&](int i) {
-            T s = alpha * x[i];
-            T d = T(0);
-            const int end = pntre[i] - base;
-            for (int p = pntrb[i] - base; p < end; ++p) {
-                const int col = indx[p] - base;
-                if (col == i) {
-                    if (!unit) d += val[p];
-                } else if (lower ? col < i : col > i) {
-                    s -= val[p] * y[col];
-                }
-            }
-            y[i] = unit ? s : s / d;
-        };
-        if (lower) for (int i = 0; i < m; ++i) solveRow(i);
-        else for (int i = m - 1; i >= 0; --i) solveRow(i);
+        const RowSolver<T> rows{alpha, base, lower, unit, val, indx, pntrb, pntre, x, y};
+        solveInOrder<T, false>(m, rows);
         return;
     }
     if (op != 'T' && op != 'C') return;
@@ -279,6 +365,65 @@ void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, cons
     // T^T of a lower triangle is upper: solve from the last row up.
     if (lower) for (int i = m - 1; i >= 0; --i) eliminate(i);
     else for (int i = 0; i < m; ++i) eliminate(i);
+}
+
+template <class T>
+void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, const int* indx,
+           const int* pntrb, const int* pntre, const TriangularSchedule* schedule, const T* x,
+           T* y) {
+    const bool lower = upper(matdescra[1]) == 'L';
+    const int base = baseOf(matdescra);
+    if (!schedule || upper(trans) != 'N' || m <= 0 || schedule->rows != m ||
+        schedule->lower != lower || schedule->base != base) {
+        csrsv(trans, m, alpha, matdescra, val, indx, pntrb, pntre, x, y);
+        return;
+    }
+    const bool unit = upper(matdescra[2]) == 'U';
+    const RowSolver<T> rows{alpha, base, lower, unit, val, indx, pntrb, pntre, x, y};
+    if (schedule->sorted) solveByLevels<T, true>(*schedule, rows);
+    else solveByLevels<T, false>(*schedule, rows);
+}
+
+TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* indx,
+                                    const int* pntrb, const int* pntre) {
+    TriangularSchedule schedule;
+    schedule.lower = upper(matdescra[1]) == 'L';
+    schedule.base = baseOf(matdescra);
+    const int n = std::max(m, 0);
+    const int base = schedule.base;
+    const bool lower = schedule.lower;
+    schedule.rows = n;
+
+    // level(i) = 1 + the highest level of the rows that row i reads, 0 for none
+    std::vector<int> level(n, 0);
+    bool sorted = true;
+    int levels = n > 0 ? 1 : 0;
+    auto visit = [&](int i) {
+        int l = 0;
+        const int begin = pntrb[i] - base, end = pntre[i] - base;
+        for (int p = begin; p < end; ++p) {
+            const int col = indx[p] - base;
+            if (p > begin && indx[p] < indx[p - 1]) sorted = false;
+            if (col < 0 || col >= n || !(lower ? col < i : col > i)) continue;
+            l = std::max(l, level[col] + 1);
+        }
+        level[i] = l;
+        levels = std::max(levels, l + 1);
+    };
+    if (lower)
+        for (int i = 0; i < n; ++i) visit(i);
+    else
+        for (int i = n - 1; i >= 0; --i) visit(i);
+    schedule.sorted = sorted;
+
+    // Rows bucketed by level, ascending within a level.
+    schedule.levelBegin.assign(static_cast<size_t>(levels) + 1, 0);
+    for (int i = 0; i < n; ++i) ++schedule.levelBegin[level[i] + 1];
+    for (int l = 0; l < levels; ++l) schedule.levelBegin[l + 1] += schedule.levelBegin[l];
+    std::vector<int> next(schedule.levelBegin.begin(), schedule.levelBegin.end() - 1);
+    schedule.order.resize(n);
+    for (int i = 0; i < n; ++i) schedule.order[next[level[i]]++] = i;
+    return schedule;
 }
 
 template <class T>
@@ -366,6 +511,45 @@ void scal(int n, T alpha, T* x, int incx) {
 }
 
 template <class T>
+void aypx(int n, T alpha, const T* x, int incx, T* y, int incy) {
+    if (n <= 0) return;
+    const T one(1);
+    // scal leaves y alone for a non-positive increment; axpy still adds x.
+    if (incy <= 0) {
+        axpy(n, one, x, incx, y, incy);
+        return;
+    }
+    x = stridedStart(x, n, incx);
+    if (incx == 1 && incy == 1) {
+        plix::parallelForSimd(n, n >= kParallelThreshold,
+                              [&](int i) { y[i] = alpha * y[i] + one * x[i]; });
+    } else {
+        const long long ix = incx, iy = incy;
+        plix::parallelFor(n, n >= kParallelThreshold,
+                          [&](int i) { y[i * iy] = alpha * y[i * iy] + one * x[i * ix]; });
+    }
+}
+
+template <class T>
+void diagmv(int m, T alpha, const T* d, const T* x, T beta, T* y) {
+    if (m <= 0) return;
+    // The row sum of csrmv, 0 + d x, keeps its sign of zero.
+    if (isZero(beta)) {
+        plix::parallelForSimd(m, m >= kParallelThreshold, [&](int i) {
+            T sum = T(0);
+            sum += d[i] * x[i];
+            y[i] = alpha * sum;
+        });
+    } else {
+        plix::parallelForSimd(m, m >= kParallelThreshold, [&](int i) {
+            T sum = T(0);
+            sum += d[i] * x[i];
+            y[i] = alpha * sum + beta * y[i];
+        });
+    }
+}
+
+template <class T>
 T dot(int n, const T* x, int incx, const T* y, int incy) {
     using W = typename Wide<T>::type;
     if (n <= 0) return T(0);
@@ -410,11 +594,15 @@ Real<T> nrm2(int n, const T* x, int incx) {
                            const int*, const T*, T, T*);                                       \
     template void csrsv<T>(char, int, T, const char*, const T*, const int*, const int*,        \
                            const int*, const T*, T*);                                          \
+    template void csrsv<T>(char, int, T, const char*, const T*, const int*, const int*,        \
+                           const int*, const TriangularSchedule*, const T*, T*);               \
     template void csrcsc<T>(const int*, int, T*, int*, int*, T*, int*, int*, int*);            \
     template void csrcoo<T>(const int*, int, T*, int*, int*, const int*, T*, int*, int*, int*); \
     template void axpy<T>(int, T, const T*, int, T*, int);                                     \
     template void copy<T>(int, const T*, int, T*, int);                                        \
     template void scal<T>(int, T, T*, int);                                                    \
+    template void aypx<T>(int, T, const T*, int, T*, int);                                     \
+    template void diagmv<T>(int, T, const T*, const T*, T, T*);                                \
     template T dot<T>(int, const T*, int, const T*, int);                                      \
     template Iterative::Real<T> nrm2<T>(int, const T*, int);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_SPARSE_KIT)

@@ -6,9 +6,32 @@
 //
 // Parallel kernels use OpenMP static schedules over fixed partitions that
 // depend only on the sizes, so results are identical for every thread count.
+#include <vector>
+
 #include "core/Complex.h"
 
 namespace SparseKit {
+
+// Rows of one triangle of a square CSR pattern grouped into levels: a row
+// depends only on rows of earlier levels, so the rows of a level can be solved
+// at the same time. Depends on the pattern only and is read-only once built.
+struct TriangularSchedule {
+    bool lower = true;
+    int base = 0;
+    int rows = 0;
+    // Every row's columns are non-decreasing: a solve reads a row only up to
+    // (lower) or from (upper) its diagonal.
+    bool sorted = false;
+    std::vector<int> levelBegin;  // levels + 1 offsets into order
+    std::vector<int> order;       // the rows level by level, ascending within a level
+    int levels() const { return static_cast<int>(levelBegin.size()) - 1; }
+};
+
+// The schedule of the triangle matdescra[1] names ('L' or 'U') for the m x m
+// CSR pattern (indx, pntrb, pntre) in the base of matdescra[3]. May throw
+// std::bad_alloc.
+TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* indx,
+                                    const int* pntrb, const int* pntre);
 
 // y := alpha op(A) x + beta y for an m x k CSR matrix; trans 'N', 'T' or 'C'
 // (either case). Row i's entries lie at pntrb[i] - base .. pntre[i] - base - 1,
@@ -29,6 +52,14 @@ void csrmv(char trans, int m, int k, T alpha, const char* matdescra, const T* va
 template <class T>
 void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, const int* indx,
            const int* pntrb, const int* pntre, const T* x, T* y);
+// The same with the schedule of this pattern and triangle: trans 'N' solves
+// level by level on all threads, the other operations as above. The result is
+// the same as without the schedule, for every thread count. A schedule of
+// another triangle, base or size is not used.
+template <class T>
+void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, const int* indx,
+           const int* pntrb, const int* pntre, const TriangularSchedule* schedule, const T* x,
+           T* y);
 
 // CSR <-> CSC of an n x n matrix. job[0]: 0 CSR to CSC, 1 CSC to CSR;
 // job[1]: base of the CSR arrays; job[2]: base of the CSC arrays;
@@ -54,6 +85,12 @@ template <class T>
 void csrcoo(const int* job, int n, T* acsr, int* ja, int* ia, const int* nnz, T* acoo,
             int* rowind, int* colind, int* info);
 
+// y := alpha D x + beta y for a matrix D holding one entry per row, on its
+// diagonal, given as the m diagonal values d: the arithmetic of csrmv on that
+// matrix. beta == 0 writes y without reading it.
+template <class T>
+void diagmv(int m, T alpha, const T* d, const T* x, T beta, T* y);
+
 // Vector kernels with BLAS semantics (n <= 0 does nothing, a negative increment
 // walks the array backwards from its far end).
 template <class T>
@@ -62,6 +99,9 @@ template <class T>
 void copy(int n, const T* x, int incx, T* y, int incy);
 template <class T>
 void scal(int n, T alpha, T* x, int incx);
+// y := alpha y + x in one pass, rounded as scal with alpha followed by axpy with 1.
+template <class T>
+void aypx(int n, T alpha, const T* x, int incx, T* y, int incy);
 // sum conj(x_i) y_i (plain sum for real types), accumulated in double precision.
 template <class T>
 T dot(int n, const T* x, int incx, const T* y, int incy);

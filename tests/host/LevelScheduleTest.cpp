@@ -1,0 +1,290 @@
+// Level-scheduled triangular solves, the diagonal product of the Jacobi
+// operator and the one-pass aypx: the same results as the plain kernels, for
+// every thread count.
+#include <omp.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "HostTestUtil.h"
+#include "host/HostCsrMatrix.h"
+#include "host/HostVector.h"
+#include "host/Mkl.h"
+#include "host/SparseKit.h"
+
+namespace {
+
+using namespace hosttest;
+using Iterative::DiagonalType;
+using Iterative::FillMode;
+using Iterative::HostCsrMatrixAlloc;
+using Iterative::HostCsrMatrixRef;
+using Iterative::HostVectorRef;
+using Iterative::IndexBase;
+using Iterative::Operation;
+
+// 7-point pattern of an m^3 grid with random values, a dominant diagonal and
+// one extra entry far left of the diagonal in every 7th row. Unsorted: every
+// row's entries shuffled.
+template <class T>
+struct Grid {
+    int n = 0;
+    std::vector<int> rowPtr, colInd;
+    std::vector<T> values;
+
+    Grid(int m, int base, bool sorted) {
+        n = m * m * m;
+        std::mt19937 rng(5);
+        rowPtr.push_back(base);
+        for (int r = 0; r < n; ++r) {
+            const int i = r % m, j = (r / m) % m, k = r / (m * m);
+            std::vector<std::pair<int, T>> row;
+            auto put = [&](int c) {
+                row.push_back({c, c == r ? fromParts<T>(8.0, 1.0) : T(Real<T>(0.3)) * randomValue<T>(rng)});
+            };
+            if (r % 7 == 0 && r > 2 * m * m) put(r - 2 * m * m);
+            if (k > 0) put(r - m * m);
+            if (j > 0) put(r - m);
+            if (i > 0) put(r - 1);
+            put(r);
+            if (i < m - 1) put(r + 1);
+            if (j < m - 1) put(r + m);
+            if (k < m - 1) put(r + m * m);
+            if (!sorted) std::shuffle(row.begin(), row.end(), rng);
+            for (auto& [c, v] : row) {
+                colInd.push_back(c + base);
+                values.push_back(v);
+            }
+            rowPtr.push_back(base + static_cast<int>(colInd.size()));
+        }
+    }
+
+    // NaN wherever a view of (lower, unit) must not look.
+    std::vector<T> poisoned(bool lower, bool unit, int base) const {
+        std::vector<T> v = values;
+        for (int r = 0; r < n; ++r)
+            for (int p = rowPtr[r] - base; p < rowPtr[r + 1] - base; ++p) {
+                const int c = colInd[p] - base;
+                if (c == r ? unit : (lower ? c > r : c < r)) v[p] = nanValue<T>();
+            }
+        return v;
+    }
+
+    // max_i |(T y)_i - alpha x_i| / (1 + |alpha x_i|) in wide arithmetic.
+    double residual(bool lower, bool unit, int base, T alpha, const std::vector<T>& x,
+                    const std::vector<T>& y) const {
+        double worst = 0;
+        for (int r = 0; r < n; ++r) {
+            Wide s = unit ? widen(y[r]) : Wide(0);
+            for (int p = rowPtr[r] - base; p < rowPtr[r + 1] - base; ++p) {
+                const int c = colInd[p] - base;
+                if (c == r ? !unit : (lower ? c < r : c > r)) s += widen(values[p]) * widen(y[c]);
+            }
+            const Wide b = widen(alpha) * widen(x[r]);
+            worst = std::max(worst, static_cast<double>(std::abs(s - b) / (1 + std::abs(b))));
+        }
+        return worst;
+    }
+};
+
+// Runs f with the OpenMP team limited to the given size.
+template <class F>
+void withThreads(int threads, F f) {
+    const int saved = omp_get_max_threads();
+    omp_set_num_threads(threads);
+    f();
+    omp_set_num_threads(saved);
+}
+
+bool sameBits(const void* a, const void* b, size_t bytes) { return std::memcmp(a, b, bytes) == 0; }
+
+template <class T>
+class LevelSchedule : public ::testing::Test {};
+TYPED_TEST_SUITE(LevelSchedule, ValueTypes);
+
+TYPED_TEST(LevelSchedule, LevelsHoldEveryRowOnceAfterTheRowsItReads) {
+    using T = TypeParam;
+    const int base = 1;
+    Grid<T> g(12, base, false);
+    for (char fill : {'L', 'U'}) {
+        const char descr[4] = {'T', fill, 'N', 'F'};
+        const bool lower = fill == 'L';
+        const SparseKit::TriangularSchedule s = SparseKit::scheduleTriangle(
+            g.n, descr, g.colInd.data(), g.rowPtr.data(), g.rowPtr.data() + 1);
+        EXPECT_EQ(s.lower, lower);
+        EXPECT_EQ(s.base, base);
+        EXPECT_FALSE(s.sorted);
+        ASSERT_EQ(s.levelBegin.front(), 0);
+        ASSERT_EQ(s.levelBegin.back(), g.n);
+        ASSERT_EQ(static_cast<int>(s.order.size()), g.n);
+        std::vector<int> levelOf(g.n, -1);
+        for (int l = 0; l < s.levels(); ++l) {
+            ASSERT_LT(s.levelBegin[l], s.levelBegin[l + 1]) << "empty level " << l;
+            for (int k = s.levelBegin[l]; k < s.levelBegin[l + 1]; ++k) {
+                ASSERT_EQ(levelOf[s.order[k]], -1) << "row listed twice";
+                levelOf[s.order[k]] = l;
+                if (k > s.levelBegin[l]) EXPECT_LT(s.order[k - 1], s.order[k]);
+            }
+        }
+        for (int r = 0; r < g.n; ++r)
+            for (int p = g.rowPtr[r] - base; p < g.rowPtr[r + 1] - base; ++p) {
+                const int c = g.colInd[p] - base;
+                if (lower ? c < r : c > r) EXPECT_LT(levelOf[c], levelOf[r]) << r << " reads " << c;
+            }
+        // 3m - 2 wavefronts of the grid; the far entries add none.
+        EXPECT_EQ(s.levels(), 3 * 12 - 2);
+    }
+    const char sortedDescr[4] = {'T', 'L', 'U', 'F'};
+    Grid<T> sortedGrid(4, base, true);
+    EXPECT_TRUE(SparseKit::scheduleTriangle(sortedGrid.n, sortedDescr, sortedGrid.colInd.data(),
+                                            sortedGrid.rowPtr.data(), sortedGrid.rowPtr.data() + 1)
+                    .sorted);
+}
+
+TYPED_TEST(LevelSchedule, SolvesEqualThePlainSolveOnAnyTeamAndReadOnlyTheirTriangle) {
+    using T = TypeParam;
+    const int m = 40;  // wide enough levels for the threaded path
+    for (int base : {0, 1}) {
+        for (bool sorted : {true, false}) {
+            Grid<T> g(m, base, sorted);
+            const size_t bytes = g.n * sizeof(T);
+            std::mt19937 rng(3);
+            std::vector<T> x(g.n);
+            for (auto& v : x) v = randomValue<T>(rng);
+            const T alpha = fromParts<T>(1.5, -0.5);
+            for (char fill : {'L', 'U'}) {
+                for (char diag : {'N', 'U'}) {
+                    const bool lower = fill == 'L', unit = diag == 'U';
+                    const char descr[4] = {'T', fill, diag, base ? 'F' : 'C'};
+                    const std::string what = std::string("fill ") + fill + " diag " + diag +
+                                             " base " + std::to_string(base) +
+                                             (sorted ? " sorted" : " unsorted");
+                    const SparseKit::TriangularSchedule s = SparseKit::scheduleTriangle(
+                        g.n, descr, g.colInd.data(), g.rowPtr.data(), g.rowPtr.data() + 1);
+                    ASSERT_LE(static_cast<long long>(s.levels()) * 256, g.n) << what;
+
+                    std::vector<T> plain(g.n, nanValue<T>());
+                    Mkl::csrsv('N', g.n, alpha, descr, g.values.data(), g.rowPtr.data(),
+                               g.colInd.data(), x.data(), plain.data());
+                    EXPECT_LT(g.residual(lower, unit, base, alpha, x, plain),
+                              10 * tolerance<T>()) << what;
+
+                    for (int threads : {1, 4, omp_get_max_threads()}) {
+                        std::vector<T> y(g.n, nanValue<T>());
+                        withThreads(threads, [&] {
+                            Mkl::csrsv('N', g.n, alpha, descr, g.values.data(), g.rowPtr.data(),
+                                       g.colInd.data(), &s, x.data(), y.data());
+                        });
+                        EXPECT_TRUE(sameBits(plain.data(), y.data(), bytes))
+                            << what << " threads " << threads;
+                    }
+
+                    const std::vector<T> poison = g.poisoned(lower, unit, base);
+                    std::vector<T> inPlace = x;
+                    Mkl::csrsv('N', g.n, alpha, descr, poison.data(), g.rowPtr.data(),
+                               g.colInd.data(), &s, inPlace.data(), inPlace.data());
+                    EXPECT_TRUE(sameBits(plain.data(), inPlace.data(), bytes))
+                        << what << " in place over poisoned entries";
+                }
+            }
+        }
+    }
+}
+
+TYPED_TEST(LevelSchedule, AScheduleOfAnotherTriangleOrSizeIsNotUsed) {
+    using T = TypeParam;
+    Grid<T> g(20, 0, true);
+    const char lowerDescr[4] = {'T', 'L', 'N', 'C'};
+    const char upperDescr[4] = {'T', 'U', 'N', 'C'};
+    const SparseKit::TriangularSchedule upperSchedule = SparseKit::scheduleTriangle(
+        g.n, upperDescr, g.colInd.data(), g.rowPtr.data(), g.rowPtr.data() + 1);
+    std::vector<T> x(g.n, T(1)), plain(g.n), y(g.n);
+    Mkl::csrsv('N', g.n, T(1), lowerDescr, g.values.data(), g.rowPtr.data(), g.colInd.data(),
+               x.data(), plain.data());
+    Mkl::csrsv('N', g.n, T(1), lowerDescr, g.values.data(), g.rowPtr.data(), g.colInd.data(),
+               &upperSchedule, x.data(), y.data());
+    EXPECT_TRUE(sameBits(plain.data(), y.data(), g.n * sizeof(T)));
+    // A leading block of the rows: the schedule of all rows does not fit.
+    const int rows = g.n / 2;
+    const SparseKit::TriangularSchedule lowerSchedule = SparseKit::scheduleTriangle(
+        g.n, lowerDescr, g.colInd.data(), g.rowPtr.data(), g.rowPtr.data() + 1);
+    Mkl::csrsv('N', rows, T(1), lowerDescr, g.values.data(), g.rowPtr.data(), g.colInd.data(),
+               x.data(), plain.data());
+    Mkl::csrsv('N', rows, T(1), lowerDescr, g.values.data(), g.rowPtr.data(), g.colInd.data(),
+               &lowerSchedule, x.data(), y.data());
+    EXPECT_TRUE(sameBits(plain.data(), y.data(), rows * sizeof(T)));
+}
+
+TYPED_TEST(LevelSchedule, Ilu0ViewsCarryTheirScheduleAndSolveAsThePlainKernel) {
+    using T = TypeParam;
+    Grid<T> g(24, 0, true);
+    HostCsrMatrixRef<T> a(g.n, g.n, static_cast<int>(g.values.size()), g.values.data(),
+                          g.rowPtr.data(), g.colInd.data(), IndexBase::zero);
+    EXPECT_EQ(a.triangularSchedule(), nullptr);
+    auto factors = std::static_pointer_cast<Iterative::HostCsrMatrix<T>>(a.ilu0Preconditioner());
+    std::vector<T> x(g.n), w(g.n), out(g.n), wPlain(g.n), outPlain(g.n);
+    std::mt19937 rng(9);
+    for (auto& v : x) v = randomValue<T>(rng);
+    for (Operation op : {Operation::nonTranspose, Operation::transpose}) {
+        const char letter = op == Operation::nonTranspose ? 'N' : 'T';
+        for (FillMode fill : {FillMode::lower, FillMode::upper}) {
+            const DiagonalType diag =
+                fill == FillMode::lower ? DiagonalType::unit : DiagonalType::nonUnit;
+            auto view = std::static_pointer_cast<Iterative::HostCsrMatrix<T>>(
+                factors->view(fill, diag));
+            ASSERT_NE(view->triangularSchedule(), nullptr);
+            EXPECT_EQ(view->triangularSchedule()->lower, fill == FillMode::lower);
+            HostVectorRef<T> in(g.n, x.data(), 1), result(g.n, out.data(), 1);
+            view->triangularSolve(fill, op, diag, in, result);
+            Mkl::csrsv(letter, g.n, T(1), view->matdescra(), factors->values(),
+                       factors->rowPtr(), factors->colInd(), x.data(), outPlain.data());
+            EXPECT_TRUE(sameBits(out.data(), outPlain.data(), g.n * sizeof(T)))
+                << "op " << letter << (fill == FillMode::lower ? " lower" : " upper");
+        }
+    }
+}
+
+TYPED_TEST(LevelSchedule, JacobiOperatorProductEqualsTheCsrProduct) {
+    using T = TypeParam;
+    Grid<T> g(30, 1, false);
+    HostCsrMatrixRef<T> a(g.n, g.n, static_cast<int>(g.values.size()), g.values.data(),
+                          g.rowPtr.data(), g.colInd.data(), IndexBase::one);
+    auto j = std::static_pointer_cast<Iterative::HostCsrMatrix<T>>(a.jacobiPreconditioner());
+    std::mt19937 rng(2);
+    std::vector<T> x(g.n), y0(g.n);
+    for (auto& v : x) v = randomValue<T>(rng);
+    for (auto& v : y0) v = randomValue<T>(rng);
+    x[3] = -T(0);  // 0 + d (-0) is +0, as in a row sum
+    for (Operation op : {Operation::nonTranspose, Operation::conjugateTranspose}) {
+        for (T beta : {T(0), fromParts<T>(0.5, 0.25)}) {
+            const T alpha = fromParts<T>(2.0, -1.0);
+            std::vector<T> y = y0, expected = y0;
+            HostVectorRef<T> in(g.n, x.data(), 1), out(g.n, y.data(), 1);
+            j->multiply(op, alpha, in, beta, out);
+            Mkl::csrmv(op == Operation::nonTranspose ? 'N' : 'C', g.n, g.n, alpha, j->matdescra(),
+                       j->values(), j->rowPtr(), j->colInd(), x.data(), beta, expected.data());
+            EXPECT_TRUE(sameBits(y.data(), expected.data(), g.n * sizeof(T)));
+        }
+    }
+}
+
+TYPED_TEST(LevelSchedule, OnePassAypxEqualsScaleThenAxpy) {
+    using T = TypeParam;
+    const int n = 100000;  // threaded
+    std::mt19937 rng(4);
+    const T alpha = fromParts<T>(-0.75, 0.5);
+    for (int inc : {1, 2}) {
+        std::vector<T> x(n * inc), y(n * inc);
+        for (auto& v : x) v = randomValue<T>(rng);
+        for (auto& v : y) v = randomValue<T>(rng);
+        std::vector<T> expected = y;
+        HostVectorRef<T> vx(n, x.data(), inc), vy(n, y.data(), inc), ve(n, expected.data(), inc);
+        ve.scale(alpha);
+        ve.axpy(T(1), vx);
+        vy.aypx(alpha, vx);
+        EXPECT_TRUE(sameBits(y.data(), expected.data(), y.size() * sizeof(T))) << "inc " << inc;
+    }
+}
+
+}  // namespace
