@@ -22,7 +22,11 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <list>
+#include <unordered_map>
 #include <vector>
+
+#include <unistd.h>
 
 #include "plix_sparse.h"
 
@@ -288,79 +292,288 @@ const Case cases[] = {
 
 const int gmresRestart = 20;
 
-// Bytes one counted iteration must move. Each matrix or operator is read once
-// per use: values + column indices + row offsets. Each vector operation
-// moves every operand vector it reads or writes once (n values each); a
-// write is counted once, without the write-allocate read, like the triad.
-// dot(x, x) reads one vector.
-struct Traffic {
-    double n, nnz, value;  // sizes and the value size in bytes
+// Bytes one counted iteration moves between memory and the cores.
+//
+// Each iteration is written down as the kernel calls the solver makes, in
+// their order, each with the arrays it reads and writes; every kernel streams
+// its operands once, front to back (the upper triangular solve back to front).
+// "streamed" adds up those operands. "memory" replays the calls through a
+// model of the last-level cache: arrays in chunks, least recently used chunk
+// evicted first, a read of a chunk still in the cache free, a written chunk
+// paid once when it leaves the cache (a write that reads nothing first pays no
+// read, like the triad's). Averaged over repeated iterations.
+//
+// A triangular solve on the array holding both ILU0 factors reads only the
+// entries of its triangle, but memory moves whole 64-byte lines: the fraction
+// of the lines of values and column indices holding the triangle's entries is
+// measured on the matrix.
 
-    double vectors(double count) const { return count * n * value; }
-    // values + column indices + row offsets of a CSR matrix
-    double csr(double entries) const { return entries * (value + 4) + (n + 1) * 4; }
-    // A p with beta = 0: the matrix, reading p, writing the product
-    double product() const { return csr(nnz) + vectors(2); }
+struct Operand {
+    int array;
+    bool read, write;
+    double density = 1.0;  // fraction of the array's bytes a call moves
+};
 
-    // out := M^-1 in
-    double apply(Pc pc) const {
-        switch (pc) {
-            case Pc::none:  // out.copy(in)
-                return vectors(2);
-            case Pc::jacobi:  // product with the diagonal CSR operator D^-1
-                return csr(n) + vectors(2);
-            case Pc::ilu0:  // w := L^-1 in, out := U^-1 w, one CSR matrix holding both
-                           // factors: its entries once, its offsets in both solves
-                return nnz * (value + 4) + 2 * (n + 1) * 4 + vectors(4);
-        }
-        return 0;
-    }
+struct Call {
+    std::vector<Operand> operands;
+    bool backward = false;
+};
 
-    double iteration(Method method, Pc pc) const {
-        switch (method) {
-            case Method::cg:
-                // z := M^-1 r                     apply
-                // rho := z.r                      2
-                // p := beta p + z                 3
-                // q := A p                        product
-                // pq := q.p                       2
-                // x += alpha p, r -= alpha q      3 + 3
-                // ||r||                           1
-                return apply(pc) + product() + vectors(2 + 3 + 2 + 3 + 3 + 1);
-            case Method::bicgstab:
-                // rho := r.rhat                   2
-                // p -= omega v; p := beta p + r   3 + 3
-                // phat := M^-1 p                  apply
-                // v := A phat                     product
-                // rv := v.rhat                    2
-                // h := x; h += alpha phat         2 + 3
-                // s := r; s -= alpha v            2 + 3
-                // shat := M^-1 s                  apply
-                // t := A shat                     product
-                // tt := t.t; s.t                  1 + 2
-                // x := h; x += omega shat         2 + 3
-                // r := s; r -= omega t            2 + 3
-                // ||r||                           1
-                return 2 * apply(pc) + 2 * product() +
-                       vectors(2 + 6 + 2 + 5 + 5 + 3 + 5 + 5 + 1);
-            case Method::gmres: {
-                // One iteration is one restart cycle of k steps.
-                const double k = gmresRestart;
-                // cycle start: ||r||; V0 := r; V0 *= 1/beta           1 + 2 + 2
-                // step j: t := A Vj; w := M^-1 t                       product + apply
-                //         j+1 times h := Vi.w, w -= h Vi               (2 + 3)(j+1)
-                //         ||w||; V(j+1) := w; V(j+1) *= 1/h            1 + 2 + 2
-                // x += y_i V_i, k times                                3k
-                // u := b; t := A x; u -= t                             2 + product + 3
-                // r := M^-1 u; ||r||                                   apply + 1
-                const double orthogonalisation = 5 * k * (k + 1) / 2;
-                return (k + 1) * (product() + apply(pc)) +
-                       vectors(5 + 5 * k + orthogonalisation + 3 * k + 2 + 3 + 1);
-            }
-        }
-        return 0;
+struct Arrays {
+    std::vector<double> bytes;
+    int add(double b) {
+        bytes.push_back(b);
+        return static_cast<int>(bytes.size()) - 1;
     }
 };
+
+// Least-recently-used cache over fixed-size chunks of the arrays.
+class CacheModel {
+public:
+    CacheModel(const Arrays& arrays, double capacity, double chunk)
+        : arrays_(arrays), capacity_(capacity), chunk_(chunk) {}
+
+    // Plays the calls; returns the bytes moved to and from memory.
+    double play(const std::vector<Call>& calls) {
+        double moved = 0;
+        for (const Call& c : calls) {
+            // operands advance together, one chunk-sized step at a time
+            double longest = 0;
+            for (const Operand& o : c.operands) longest = std::max(longest, chunks(o.array));
+            const long long steps = static_cast<long long>(longest);
+            std::vector<long long> done(c.operands.size(), 0);
+            for (long long s = 1; s <= steps; ++s) {
+                for (size_t k = 0; k < c.operands.size(); ++k) {
+                    const Operand& o = c.operands[k];
+                    const long long count = static_cast<long long>(chunks(o.array));
+                    const long long upTo = count * s / steps;
+                    for (; done[k] < upTo; ++done[k]) {
+                        const long long index = c.backward ? count - 1 - done[k] : done[k];
+                        moved += touch(o, index);
+                    }
+                }
+            }
+        }
+        return moved;
+    }
+
+private:
+    struct Line {
+        double bytes;
+        bool dirty;
+        std::list<long long>::iterator position;
+    };
+
+    double chunks(int array) const { return std::max(1.0, std::ceil(arrays_.bytes[array] / chunk_)); }
+
+    double touch(const Operand& o, long long index) {
+        const long long key = (static_cast<long long>(o.array) << 32) | index;
+        const double count = chunks(o.array);
+        const double bytes = o.density * arrays_.bytes[o.array] / count;
+        double moved = 0;
+        auto it = lines_.find(key);
+        if (it == lines_.end()) {
+            if (o.read) moved += bytes;
+            recent_.push_front(key);
+            it = lines_.emplace(key, Line{bytes, false, recent_.begin()}).first;
+            held_ += bytes;
+        } else {
+            recent_.erase(it->second.position);
+            recent_.push_front(key);
+            it->second.position = recent_.begin();
+            if (bytes > it->second.bytes) {
+                if (o.read) moved += bytes - it->second.bytes;
+                held_ += bytes - it->second.bytes;
+                it->second.bytes = bytes;
+            }
+        }
+        if (o.write) it->second.dirty = true;
+        while (held_ > capacity_ && recent_.size() > 1) {
+            const long long victim = recent_.back();
+            recent_.pop_back();
+            auto v = lines_.find(victim);
+            if (v->second.dirty) moved += v->second.bytes;
+            held_ -= v->second.bytes;
+            lines_.erase(v);
+        }
+        return moved;
+    }
+
+    const Arrays& arrays_;
+    double capacity_, chunk_;
+    double held_ = 0;
+    std::list<long long> recent_;
+    std::unordered_map<long long, Line> lines_;
+};
+
+// Fraction of the 64-byte lines of an array of entry-sized elements that hold
+// at least one entry of the lower (or upper) triangle, diagonal included when
+// asked.
+double lineFraction(const Csr& a, size_t entry, bool lower, bool withDiagonal) {
+    const long long perLine = std::max<long long>(1, 64 / static_cast<long long>(entry));
+    const long long lines = (a.nnz() + perLine - 1) / perLine;
+    if (lines == 0) return 1.0;
+    std::vector<char> used(lines, 0);
+    for (int i = 0; i < a.n; ++i)
+        for (int p = a.rowPtr[i]; p < a.rowPtr[i + 1]; ++p) {
+            const int j = a.colInd[p];
+            if (j == i ? withDiagonal : (lower ? j < i : j > i)) used[p / perLine] = 1;
+        }
+    return static_cast<double>(std::count(used.begin(), used.end(), 1)) / lines;
+}
+
+struct Traffic {
+    double streamed = 0;  // every kernel's operands once
+    double memory = 0;    // through the cache model
+};
+
+Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, double cacheBytes) {
+    const double n = a.n, nnz = static_cast<double>(a.nnz());
+    Arrays arrays;
+    // the system matrix: values, column indices, row offsets, streamed together
+    const int A = arrays.add(nnz * (value + 4) + (n + 1) * 4);
+    auto vector = [&]() { return arrays.add(n * value); };
+    const int b = vector();
+    int diagonal = -1, factorValues = -1, factorColumns = -1, factorOffsets = -1, lowerOrder = -1,
+        upperOrder = -1, work = -1;
+    double lowerValues = 1, lowerColumns = 1, upperValues = 1, upperColumns = 1;
+    if (pc == Pc::jacobi) diagonal = vector();  // the inverse diagonal only
+    if (pc == Pc::ilu0) {
+        factorValues = arrays.add(nnz * value);
+        factorColumns = arrays.add(nnz * 4);
+        factorOffsets = arrays.add((n + 1) * 4);
+        lowerOrder = arrays.add(n * 4);  // level schedules
+        upperOrder = arrays.add(n * 4);
+        work = vector();
+        lowerValues = lineFraction(a, value, true, false);
+        lowerColumns = lineFraction(a, 4, true, false);
+        upperValues = lineFraction(a, value, false, true);
+        upperColumns = lineFraction(a, 4, false, true);
+    }
+    auto R = [](int array, double density = 1.0) { return Operand{array, true, false, density}; };
+    auto W = [](int array) { return Operand{array, false, true, 1.0}; };
+    auto RW = [](int array) { return Operand{array, true, true, 1.0}; };
+
+    std::vector<Call> calls;
+    auto call = [&](std::vector<Operand> operands, bool backward = false) {
+        calls.push_back({std::move(operands), backward});
+    };
+    auto product = [&](int in, int out) { call({R(A), R(in), W(out)}); };
+    auto apply = [&](int in, int out) {
+        switch (pc) {
+            case Pc::none: call({R(in), W(out)}); break;          // copy
+            case Pc::jacobi: call({R(diagonal), R(in), W(out)}); break;
+            case Pc::ilu0:
+                // w = L^-1 in forwards, out = U^-1 w backwards
+                call({R(factorValues, lowerValues), R(factorColumns, lowerColumns),
+                      R(factorOffsets), R(lowerOrder), R(in), W(work)});
+                call({R(factorValues, upperValues), R(factorColumns, upperColumns),
+                      R(factorOffsets), R(upperOrder), R(work), W(out)},
+                     true);
+                break;
+        }
+    };
+    auto dot = [&](int x, int y) { call(x == y ? std::vector<Operand>{R(x)} : std::vector<Operand>{R(x), R(y)}); };
+    auto axpy = [&](int y, int x) { call({RW(y), R(x)}); };  // also aypx
+    auto scale = [&](int x) { call({RW(x)}); };
+
+    int repeats = 3;
+    switch (method) {
+        case Method::cg: {
+            const int x = vector(), r = vector(), p = vector(), q = vector(), z = vector();
+            for (int k = 0; k < repeats; ++k) {
+                apply(r, z);     // z = M^-1 r
+                dot(z, r);       // rho
+                axpy(p, z);      // p = z + beta p
+                product(p, q);   // q = A p
+                dot(q, p);       // pq
+                axpy(x, p);      // x += alpha p
+                axpy(r, q);      // r -= alpha q
+                dot(r, r);       // ||r||
+            }
+            break;
+        }
+        case Method::bicgstab: {
+            const int x = vector(), r = vector(), rhat = vector(), v = vector(), p = vector(),
+                      phat = vector(), shat = vector(), t = vector();
+            for (int k = 0; k < repeats; ++k) {
+                dot(r, rhat);      // rho
+                axpy(p, v);        // p -= omega v
+                axpy(p, r);        // p = r + beta p
+                apply(p, phat);    // phat = M^-1 p
+                product(phat, v);  // v = A phat
+                dot(v, rhat);      // alpha
+                axpy(r, v);        // s = r - alpha v
+                apply(r, shat);    // shat = M^-1 s
+                product(shat, t);  // t = A shat
+                dot(t, t);         // omega = t.s / t.t
+                dot(r, t);
+                axpy(x, phat);     // x += alpha phat
+                axpy(x, shat);     // x += omega shat
+                axpy(r, t);        // r = s - omega t
+                dot(r, r);         // ||r||
+            }
+            break;
+        }
+        case Method::gmres: {
+            // One iteration is one restart cycle of k steps.
+            const int steps = gmresRestart;
+            const int x = vector(), u = vector();
+            std::vector<int> V;
+            for (int i = 0; i <= steps; ++i) V.push_back(vector());
+            repeats = 2;
+            for (int k = 0; k < repeats; ++k) {
+                apply(u, V[0]);  // V0 = M^-1 u / beta
+                dot(V[0], V[0]);
+                scale(V[0]);
+                for (int j = 0; j < steps; ++j) {
+                    product(V[j], u);     // w = M^-1 A Vj
+                    apply(u, V[j + 1]);
+                    for (int i = 0; i <= j; ++i) {
+                        dot(V[j + 1], V[i]);   // h = Vi.w
+                        axpy(V[j + 1], V[i]);  // w -= h Vi
+                    }
+                    dot(V[j + 1], V[j + 1]);  // ||w||
+                    scale(V[j + 1]);
+                }
+                for (int i = 0; i < steps; ++i) axpy(x, V[i]);  // x += y_i Vi
+                product(x, u);                                   // u = b - A x
+                axpy(u, b);
+                dot(u, u);  // ||u||
+            }
+            break;
+        }
+    }
+
+    Traffic t;
+    for (const Call& c : calls)
+        for (const Operand& o : c.operands)
+            t.streamed += o.density * arrays.bytes[o.array] * ((o.read ? 1 : 0) + (o.write ? 1 : 0));
+    t.streamed /= repeats;
+    CacheModel cache(arrays, cacheBytes, 64 * 1024);
+    // The last repetition in the steady state, after the first ones filled the cache.
+    std::vector<Call> warm(calls.begin(), calls.begin() + calls.size() / repeats * (repeats - 1));
+    std::vector<Call> last(calls.begin() + warm.size(), calls.end());
+    cache.play(warm);
+    t.memory = cache.play(last);
+    return t;
+}
+
+// The kernel's view of the last-level cache (CPUID-based counts can be a
+// virtual machine's invention), else the C library's, else 32 MiB.
+double lastLevelCacheBytes() {
+    std::ifstream in("/sys/devices/system/cpu/cpu0/cache/index3/size");
+    long long size = 0;
+    std::string unit;
+    if (in >> size && size > 0) {
+        in >> unit;
+        if (!unit.empty() && (unit[0] == 'K' || unit[0] == 'k')) size <<= 10;
+        else if (!unit.empty() && (unit[0] == 'M' || unit[0] == 'm')) size <<= 20;
+        return static_cast<double>(size);
+    }
+    const long fromLibc = sysconf(_SC_LEVEL3_CACHE_SIZE);
+    return fromLibc > 0 ? static_cast<double>(fromLibc) : 32.0 * (1 << 20);
+}
 
 // ------------------------------------------------------------------------
 // Typed plumbing over the C interface
@@ -634,8 +847,9 @@ int main(int argc, char** argv) {
     struct Row {
         const Case* c;
         Outcome o;
-        double bytes;
+        Traffic bytes;
     };
+    const double cacheBytes = lastLevelCacheBytes();
     std::vector<Row> rows;
     int caseNumber = 0;
     for (const Case& c : cases) {
@@ -647,9 +861,7 @@ int main(int argc, char** argv) {
         if (c.type == 'S') o = runCase<float>(a, c, count, repeats);
         else if (c.type == 'D') o = runCase<double>(a, c, count, repeats);
         else o = runCase<plixSparseDoubleComplex>(a, c, count, repeats);
-        Traffic traffic{static_cast<double>(a.n), static_cast<double>(a.nnz()),
-                        static_cast<double>(valueSize(c.type))};
-        rows.push_back({&c, o, traffic.iteration(c.method, c.pc)});
+        rows.push_back({&c, o, iterationTraffic(a, c.method, c.pc, valueSize(c.type), cacheBytes)});
     }
     Triad after = measureTriad(triadElements, 10);
     // The higher of the two measurements gives the stricter floor.
@@ -659,18 +871,29 @@ int main(int argc, char** argv) {
                 "%.1f GB/s before, %.1f GB/s after the cases\n",
                 triadElements, triadElements * 8.0 / (1 << 20), before.bandwidth / 1e9,
                 after.bandwidth / 1e9);
-    std::printf("bytes: 24 per triad element (2 reads + 1 write); the write-allocate read of\n"
-                "the written line is counted neither in the triad nor in the cases' bytes\n");
-    std::printf("floor = bytes per iteration / %.1f GB/s\n\n", bandwidth / 1e9);
+    std::printf(
+        "bytes: 24 per triad element (2 reads + 1 write); the write-allocate read of the\n"
+        "written line is counted neither in the triad nor in the cases' bytes.\n"
+        "streamed MB: every array each kernel call of an iteration reads or writes, once\n"
+        "  per call (a read-modify-write twice), in the solver's order of calls; CSR\n"
+        "  matrix = values + column indices + row offsets; Jacobi = the inverse diagonal;\n"
+        "  a triangular solve on the combined ILU0 array = the 64-byte lines of values and\n"
+        "  column indices holding its triangle, the row offsets and its level order.\n"
+        "memory MB: the same calls through a %.0f MiB least-recently-used cache of 64 KiB\n"
+        "  chunks (the last-level cache): a read of a chunk still cached is free, a\n"
+        "  written chunk is paid once when evicted; steady state of repeated iterations.\n"
+        "floor = memory MB per iteration / %.1f GB/s; ratio = ms/iter / floor ms\n\n",
+        cacheBytes / (1 << 20), bandwidth / 1e9);
 
-    std::printf("%-20s %-4s %6s %12s %12s %12s %7s  %s\n", "case", "type", "iters", "ms/iter",
-                "MB/iter", "floor ms", "ratio", "stop");
+    std::printf("%-20s %-4s %6s %10s %11s %10s %10s %7s  %s\n", "case", "type", "iters",
+                "ms/iter", "streamed MB", "memory MB", "floor ms", "ratio", "stop");
     for (const Row& r : rows) {
-        const double floorSeconds = r.bytes / bandwidth;
-        std::printf("%-20s %-4c %6d %12.3f %12.1f %12.3f %7.3f  %s, rel. residual %.3e\n",
+        const double floorSeconds = r.bytes.memory / bandwidth;
+        std::printf("%-20s %-4c %6d %10.3f %11.1f %10.1f %10.3f %7.3f  %s, rel. residual %.3e\n",
                     r.c->label, r.c->type, r.o.iterations, r.o.secondsPerIteration * 1e3,
-                    r.bytes / 1e6, floorSeconds * 1e3, r.o.secondsPerIteration / floorSeconds,
-                    flagName(r.o.flag), r.o.relativeResidual);
+                    r.bytes.streamed / 1e6, r.bytes.memory / 1e6, floorSeconds * 1e3,
+                    r.o.secondsPerIteration / floorSeconds, flagName(r.o.flag),
+                    r.o.relativeResidual);
     }
     std::printf("(GMRES: one iteration is one restart cycle of %d steps)\n\n", gmresRestart);
 

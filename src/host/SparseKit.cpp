@@ -280,10 +280,24 @@ void solveByLevels(const TriangularSchedule& schedule, const RowSolver<T>& rows)
     }
     const int* begin = schedule.levelBegin.data();
     const int* order = schedule.order.data();
+    // The rows of a level lie far apart: fetch the offsets and the entries of
+    // the rows a few steps ahead.
+    constexpr int kOffsetsAhead = 16, kEntriesAhead = 8;
 #pragma omp parallel
     for (int l = 0; l < levels; ++l) {
+        const int end = begin[l + 1];
 #pragma omp for schedule(static)
-        for (int k = begin[l]; k < begin[l + 1]; ++k) rows.template solve<kSorted>(order[k]);
+        for (int k = begin[l]; k < end; ++k) {
+            if (k + kOffsetsAhead < end) __builtin_prefetch(rows.pntrb + order[k + kOffsetsAhead]);
+            if (k + kEntriesAhead < end) {
+                const int ahead = order[k + kEntriesAhead];
+                const int p = rows.pntrb[ahead] - rows.base;
+                __builtin_prefetch(rows.indx + p);
+                __builtin_prefetch(rows.val + p);
+                __builtin_prefetch(rows.x + ahead);
+            }
+            rows.template solve<kSorted>(order[k]);
+        }
     }
 }
 
