@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "api/Context.h"
 #include "core/Complex.h"
 #include "core/Defaults.h"
-#include "api/Context.h"
 #include "core/Exceptions.h"
 #include "host/HostCsrMatrix.h"
 #include "host/HostPlatform.h"
