@@ -1,6 +1,9 @@
 #include "host/HostVector.h"
 
+#include <sys/mman.h>
+
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <new>
 
@@ -9,14 +12,35 @@
 
 namespace Iterative {
 
+namespace {
+
+// Large arrays are read at scattered rows (gathers of x, level-ordered
+// triangular solves): backing their aligned interior with huge pages spares
+// most TLB misses. Only advice; a kernel without it changes nothing.
+void adviseHugePages(void* p, std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
+    if (bytes < 2 * kHuge) return;
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(p) + kHuge - 1) & ~(kHuge - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(kHuge - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)p;
+    (void)bytes;
+#endif
+}
+
+}  // namespace
+
 template <class T>
 T* allocateZeroed(long long count) {
     constexpr long long maxCount =
         static_cast<long long>(std::numeric_limits<std::ptrdiff_t>::max() / sizeof(T));
     if (count < 0 || count > maxCount) throw std::bad_alloc();
     if (count == 0) return nullptr;
-    T* p = static_cast<T*>(::operator new(static_cast<std::size_t>(count) * sizeof(T),
-                                          std::align_val_t(64)));
+    const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(T);
+    T* p = static_cast<T*>(::operator new(bytes, std::align_val_t(64)));
+    adviseHugePages(p, bytes);
     // Zeroed in parallel with the kernels' static partition, so each page
     // starts near the thread that works on it.
     plix::parallelFor(count, count >= 65536, [&](long long i) { p[i] = T(0); });

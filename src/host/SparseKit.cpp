@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace SparseKit {
@@ -71,6 +72,18 @@ struct EntryFilter {
     }
 };
 
+// Holds a real row sum in a register at this point, which keeps the short row
+// loops scalar: the in-order vector reduction the compiler would otherwise
+// make of them (with an emulated gather) is slower. Changes no result.
+template <class T>
+inline void keepScalar(T& v) {
+#if defined(__x86_64__)
+    if constexpr (std::is_floating_point_v<T>) asm("" : "+x"(v));
+#else
+    (void)v;
+#endif
+}
+
 template <class T, bool kBetaZero, bool kFiltered>
 void csrmvRows(int m, T alpha, int base, const T* val, const int* indx, const int* pntrb,
                const int* pntre, const T* x, T beta, T* y, EntryFilter filter) {
@@ -81,6 +94,7 @@ void csrmvRows(int m, T alpha, int base, const T* val, const int* indx, const in
             const int col = indx[p] - base;
             if (kFiltered && !filter.keep(i, col)) continue;
             sum += val[p] * x[col];
+            keepScalar(sum);
         }
         if (kFiltered && filter.unit) sum += x[i];
         if (kBetaZero) y[i] = alpha * sum;
