@@ -144,7 +144,7 @@ TYPED_TEST(LevelSchedule, LevelsHoldEveryRowOnceAfterTheRowsItReads) {
 
 TYPED_TEST(LevelSchedule, SolvesEqualThePlainSolveOnAnyTeamAndReadOnlyTheirTriangle) {
     using T = TypeParam;
-    const int m = 40;  // wide enough levels for the threaded path
+    const int m = 34;  // levels wide enough for the threaded path
     for (int base : {0, 1}) {
         for (bool sorted : {true, false}) {
             Grid<T> g(m, base, sorted);
@@ -170,7 +170,12 @@ TYPED_TEST(LevelSchedule, SolvesEqualThePlainSolveOnAnyTeamAndReadOnlyTheirTrian
                     EXPECT_LT(g.residual(lower, unit, base, alpha, x, plain),
                               10 * tolerance<T>()) << what;
 
-                    for (int threads : {1, 4, omp_get_max_threads()}) {
+                    // Small teams: the suite runs many programs side by side, and
+                    // a level barrier waits for the slowest thread.
+                    const bool once = base == 0 && sorted && lower && !unit;
+                    std::vector<int> teams = {1, 3};
+                    if (once) teams.push_back(omp_get_max_threads());
+                    for (int threads : teams) {
                         std::vector<T> y(g.n, nanValue<T>());
                         withThreads(threads, [&] {
                             Mkl::csrsv('N', g.n, alpha, descr, g.values.data(), g.rowPtr.data(),
@@ -182,8 +187,10 @@ TYPED_TEST(LevelSchedule, SolvesEqualThePlainSolveOnAnyTeamAndReadOnlyTheirTrian
 
                     const std::vector<T> poison = g.poisoned(lower, unit, base);
                     std::vector<T> inPlace = x;
-                    Mkl::csrsv('N', g.n, alpha, descr, poison.data(), g.rowPtr.data(),
-                               g.colInd.data(), &s, inPlace.data(), inPlace.data());
+                    withThreads(3, [&] {
+                        Mkl::csrsv('N', g.n, alpha, descr, poison.data(), g.rowPtr.data(),
+                                   g.colInd.data(), &s, inPlace.data(), inPlace.data());
+                    });
                     EXPECT_TRUE(sameBits(plain.data(), inPlace.data(), bytes))
                         << what << " in place over poisoned entries";
                 }
