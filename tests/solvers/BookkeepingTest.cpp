@@ -647,6 +647,33 @@ TEST(BestAnswer, RestoresTheIterateWithTheSmallestResidual) {
     }
 }
 
+// 1-D Poisson shifted by 0.02 has one negative eigenvalue: CG meets
+// p^T A p <= 0 after its residual has grown, and the breakdown returns the
+// best iterate, here the start.
+TEST(BestAnswer, BreakdownReturnsTheBestIterateToo) {
+    const int n = 30;
+    const auto A = Csr<double>::fromEntries(n, poisson1d(n, 0.02));
+    const auto b = varied<double>(n);
+    plixSparseConfig c = strict(1000);
+    Iterative::Cg cg(nullptr);
+    const auto plain = run<double>(cg, A, b, c);
+    ASSERT_EQ(plain.flag, plixSparseBrokenDown);
+    const int k = plain.result.iterations;
+    ASSERT_GE(k, 2);
+    // every iterate before the breakdown has a larger residual than x0 = 0
+    for (int j = 1; j <= k; ++j) {
+        const auto partial = run<double>(cg, A, b, strict(j));
+        EXPECT_GT(trueRelativeResidual(A, partial.x, b), 1.5) << j;
+    }
+    c.useBestAnswer = 1;
+    const auto best = run<double>(cg, A, b, c, ones<double>(n));
+    EXPECT_EQ(best.flag, plixSparseBrokenDown);
+    EXPECT_EQ(best.result.iterations, 0);
+    EXPECT_TRUE(best.x == std::vector<double>(n, 0.0));
+    EXPECT_EQ(best.result.relativeResidual, 1.0);
+    EXPECT_NEAR(best.result.absoluteResidual, norm2(b), 1e-14 * norm2(b));
+}
+
 // A run keeps only iterates of its own: after a run of order 100 that kept
 // several, a run of order 37 whose residual is NaN keeps none and leaves x
 // as its start.
