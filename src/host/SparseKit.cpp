@@ -7,8 +7,10 @@
 #include <cblas.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -279,16 +281,47 @@ void solveInOrder(int m, const RowSolver<T>& rows) {
 // A level schedule pays for its barriers only when levels are wide.
 constexpr int kMinAverageLevelWidth = 256;
 
+// Barrier of one team inside a parallel region, for the many short levels of a
+// triangular solve. It spins, then yields the processor: the runtime's own
+// barrier puts its threads to sleep and wakes them at every level as soon as
+// a second team exists in the process, which costs more than a level's work.
+class LevelBarrier {
+    static void pause() {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+
+public:
+    explicit LevelBarrier(int threads) : threads_(threads) {}
+    void wait() {
+        const int generation = generation_.load(std::memory_order_acquire);
+        if (arrived_.fetch_add(1, std::memory_order_acq_rel) == threads_ - 1) {
+            arrived_.store(0, std::memory_order_relaxed);
+            generation_.store(generation + 1, std::memory_order_release);
+            return;
+        }
+        for (int spins = 0; generation_.load(std::memory_order_acquire) == generation; ++spins) {
+            if (spins < 4096) pause();
+            else std::this_thread::yield();
+        }
+    }
+
+private:
+    const int threads_;
+    alignas(64) std::atomic<int> arrived_{0};
+    alignas(64) std::atomic<int> generation_{0};
+};
+
 // Level by level, the rows of a level split statically over the team; each
 // level ends at a barrier.
 template <class T, bool kSorted>
 void solveByLevels(const TriangularSchedule& schedule, const RowSolver<T>& rows) {
     const int m = schedule.rows;
     const int levels = schedule.levels();
-    const bool parallel = m >= kParallelThreshold / 8 &&
-                          static_cast<long long>(levels) * kMinAverageLevelWidth <= m &&
-                          omp_get_max_threads() > 1;
-    if (!parallel) {
+    const int team = omp_get_max_threads();
+    if (m < kParallelThreshold / 8 ||
+        static_cast<long long>(levels) * kMinAverageLevelWidth > m || team < 2) {
         solveInOrder<T, kSorted>(m, rows);
         return;
     }
@@ -297,20 +330,32 @@ void solveByLevels(const TriangularSchedule& schedule, const RowSolver<T>& rows)
     // The rows of a level lie far apart: fetch the offsets and the entries of
     // the rows a few steps ahead.
     constexpr int kOffsetsAhead = 16, kEntriesAhead = 8;
-#pragma omp parallel
-    for (int l = 0; l < levels; ++l) {
-        const int end = begin[l + 1];
-#pragma omp for schedule(static)
-        for (int k = begin[l]; k < end; ++k) {
-            if (k + kOffsetsAhead < end) __builtin_prefetch(rows.pntrb + order[k + kOffsetsAhead]);
-            if (k + kEntriesAhead < end) {
-                const int ahead = order[k + kEntriesAhead];
-                const int p = rows.pntrb[ahead] - rows.base;
-                __builtin_prefetch(rows.indx + p);
-                __builtin_prefetch(rows.val + p);
-                __builtin_prefetch(rows.x + ahead);
+    LevelBarrier barrier(team);
+#pragma omp parallel num_threads(team)
+    {
+        // A smaller team than asked for cannot meet at the barrier: it solves in order.
+        if (omp_get_num_threads() != team) {
+#pragma omp single
+            solveInOrder<T, kSorted>(m, rows);
+        } else {
+            const int t = omp_get_thread_num();
+            for (int l = 0; l < levels; ++l) {
+                const long long first = begin[l], size = begin[l + 1] - first;
+                const int from = static_cast<int>(first + size * t / team);
+                const int to = static_cast<int>(first + size * (t + 1) / team);
+                for (int k = from; k < to; ++k) {
+                    if (k + kOffsetsAhead < to) __builtin_prefetch(rows.pntrb + order[k + kOffsetsAhead]);
+                    if (k + kEntriesAhead < to) {
+                        const int ahead = order[k + kEntriesAhead];
+                        const int p = rows.pntrb[ahead] - rows.base;
+                        __builtin_prefetch(rows.indx + p);
+                        __builtin_prefetch(rows.val + p);
+                        __builtin_prefetch(rows.x + ahead);
+                    }
+                    rows.template solve<kSorted>(order[k]);
+                }
+                if (l + 1 < levels) barrier.wait();
             }
-            rows.template solve<kSorted>(order[k]);
         }
     }
 }
