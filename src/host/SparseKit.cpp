@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -325,6 +326,25 @@ void solveByLevels(const TriangularSchedule& schedule, const RowSolver<T>& rows)
         solveInOrder<T, kSorted>(m, rows);
         return;
     }
+    // Mostly the faster way of the recent solves; now and then the other, to
+    // notice a change of the machine's load.
+    TriangularSchedule::Timing& timing = schedule.timing;
+    const long long solve = timing.solves++;
+    bool threaded = timing.threaded <= 0 || timing.inOrder <= 0
+                        ? timing.threaded <= 0
+                        : timing.threaded <= timing.inOrder;
+    if (timing.threaded > 0 && timing.inOrder > 0 && solve % 64 == 63) threaded = !threaded;
+    const auto start = std::chrono::steady_clock::now();
+    auto record = [&](double& average) {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        average = average > 0 ? 0.75 * average + 0.25 * seconds : seconds;
+    };
+    if (!threaded) {
+        solveInOrder<T, kSorted>(m, rows);
+        record(timing.inOrder);
+        return;
+    }
     const int* begin = schedule.levelBegin.data();
     const int* order = schedule.order.data();
     // The rows of a level lie far apart: fetch the offsets and the entries of
@@ -358,6 +378,7 @@ void solveByLevels(const TriangularSchedule& schedule, const RowSolver<T>& rows)
             }
         }
     }
+    record(timing.threaded);
 }
 
 }  // namespace

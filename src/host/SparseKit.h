@@ -25,6 +25,16 @@ struct TriangularSchedule {
     std::vector<int> levelBegin;  // levels + 1 offsets into order
     std::vector<int> order;       // the rows level by level, ascending within a level
     int levels() const { return static_cast<int>(levelBegin.size()) - 1; }
+
+    // Recent times of the threaded and the in-order solve: on a busy machine
+    // the level barriers can cost more than they save, and the solve then
+    // runs in order (the same result). Updated by the solves, which must not
+    // run concurrently on one schedule.
+    struct Timing {
+        double threaded = 0, inOrder = 0;  // seconds, moving averages; 0 not yet known
+        long long solves = 0;
+    };
+    mutable Timing timing;
 };
 
 // The schedule of the triangle matdescra[1] names ('L' or 'U') for the m x m
