@@ -4,68 +4,14 @@
 
 #include <cstring>
 
+#include "ApiSession.h"
 #include "PlatformData.h"
 #include "plix_sparse.h"
 
 namespace platformtest {
 namespace {
 
-template <class T> struct Setters;
-#define PLIX_TEST_SETTERS(T, L)                                      \
-    template <> struct Setters<T> {                                  \
-        static constexpr auto csr = &plixSparseSet##L##csrData;      \
-        static constexpr auto csc = &plixSparseSet##L##cscData;      \
-        static constexpr auto coo = &plixSparseSet##L##cooData;      \
-    };
-PLIX_TEST_SETTERS(float, S)
-PLIX_TEST_SETTERS(double, D)
-PLIX_TEST_SETTERS(plix::Complex<float>, C)
-PLIX_TEST_SETTERS(plix::Complex<double>, Z)
-#undef PLIX_TEST_SETTERS
-
-class Session {
-public:
-    Session() {
-        EXPECT_EQ(plixSparseCreate(&handle), plixSparseNoError);
-        EXPECT_EQ(plixSparseCreatePlan(handle, &plan), plixSparseNoError);
-    }
-    ~Session() {
-        EXPECT_EQ(plixSparseDestroyPlan(plan), plixSparseNoError);
-        EXPECT_EQ(plixSparseDestroy(handle), plixSparseNoError);
-    }
-    std::string lastStatus() {
-        char buf[512];
-        EXPECT_EQ(plixSparseGetLastStatusString(handle, buf, sizeof buf), plixSparseNoError);
-        return buf;
-    }
-
-    template <class T>
-    plixSparseStatus setData(CallerSystem<T>& s) {
-        auto a = cptr(s.a.data());
-        auto x = cptr(s.x.data());
-        auto b = cptr(s.b.data());
-        switch (s.format) {
-            case Format::csr: {
-                plixSparseCsrOptions o{s.base};
-                return Setters<T>::csr(handle, plan, &o, s.n, s.nnz, a, s.first.data(),
-                                       s.second.data(), x, b);
-            }
-            case Format::csc: {
-                plixSparseCscOptions o{s.base};
-                return Setters<T>::csc(handle, plan, &o, s.n, s.nnz, a, s.first.data(),
-                                       s.second.data(), x, b);
-            }
-            default: {
-                plixSparseCooOptions o{s.base};
-                return Setters<T>::coo(handle, plan, &o, s.n, s.nnz, a, s.first.data(),
-                                       s.second.data(), x, b);
-            }
-        }
-    }
-
-    plixSparseHandle handle = nullptr;
-    plixSparsePlan plan = nullptr;
-};
+using Session = ApiSession;
 
 template <class T>
 bool sameBits(const std::vector<T>& a, const std::vector<T>& b) {

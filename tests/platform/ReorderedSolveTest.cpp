@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ApiSession.h"
 #include "PlatformData.h"
 #include "host/Reorder.h"
 #include "plix_sparse.h"
@@ -18,18 +19,6 @@ namespace platformtest {
 namespace {
 
 using Z = plix::Complex<double>;
-
-template <class T> struct Setters;
-template <> struct Setters<double> {
-    static constexpr auto csr = &plixSparseSetDcsrData;
-    static constexpr auto csc = &plixSparseSetDcscData;
-    static constexpr auto coo = &plixSparseSetDcooData;
-};
-template <> struct Setters<Z> {
-    static constexpr auto csr = &plixSparseSetZcsrData;
-    static constexpr auto csc = &plixSparseSetZcscData;
-    static constexpr auto coo = &plixSparseSetZcooData;
-};
 
 struct Entry {
     int row, col;
@@ -225,46 +214,19 @@ const char* methodName(Method m) {
     }
 }
 
-class Session {
+class Session : public ApiSession {
 public:
     Session() {
-        EXPECT_EQ(plixSparseCreate(&handle), plixSparseNoError);
-        EXPECT_EQ(plixSparseCreatePlan(handle, &plan), plixSparseNoError);
         EXPECT_EQ(plixSparseConfigInit(handle, &config), plixSparseNoError);
         config.relativeTolerance = 1e-12;
         config.maxIterations = 1000;
-    }
-    ~Session() {
-        EXPECT_EQ(plixSparseDestroyPlan(plan), plixSparseNoError);
-        EXPECT_EQ(plixSparseDestroy(handle), plixSparseNoError);
-    }
-    std::string lastStatus() {
-        char buf[512];
-        EXPECT_EQ(plixSparseGetLastStatusString(handle, buf, sizeof buf), plixSparseNoError);
-        return buf;
     }
 
     template <class T>
     void setUp(plixSparseReordering kind, Method method, Caller<T>& c) {
         const plixSparseHostOptions host{kind, 0};
         ASSERT_EQ(plixSparseSetHostPlatform(handle, plan, &host), plixSparseNoError);
-        auto a = cptr(c.a.data());
-        auto x = cptr(c.x.data());
-        auto b = cptr(c.b.data());
-        plixSparseStatus set;
-        if (c.format == Format::csr) {
-            const plixSparseCsrOptions o{c.base};
-            set = Setters<T>::csr(handle, plan, &o, c.n, c.nnz, a, c.first.data(),
-                                  c.second.data(), x, b);
-        } else if (c.format == Format::csc) {
-            const plixSparseCscOptions o{c.base};
-            set = Setters<T>::csc(handle, plan, &o, c.n, c.nnz, a, c.first.data(),
-                                  c.second.data(), x, b);
-        } else {
-            const plixSparseCooOptions o{c.base};
-            set = Setters<T>::coo(handle, plan, &o, c.n, c.nnz, a, c.first.data(),
-                                  c.second.data(), x, b);
-        }
+        const plixSparseStatus set = setData(c);
         ASSERT_EQ(set, plixSparseNoError) << lastStatus();
         const bool cg = method == Method::cgJacobi || method == Method::cgIlu0;
         const bool jacobi = method == Method::cgJacobi || method == Method::bicgstabJacobi;
@@ -280,8 +242,6 @@ public:
         return plixSparseExecutePlan(handle, plan, &config, &result);
     }
 
-    plixSparseHandle handle = nullptr;
-    plixSparsePlan plan = nullptr;
     plixSparseConfig config;
 };
 
