@@ -882,18 +882,21 @@ int main(int argc, char** argv) {
         "memory MB: the same calls through a %.0f MiB least-recently-used cache of 64 KiB\n"
         "  chunks (the last-level cache): a read of a chunk still cached is free, a\n"
         "  written chunk is paid once when evicted; steady state of repeated iterations.\n"
-        "floor = memory MB per iteration / %.1f GB/s; ratio = ms/iter / floor ms\n\n",
+        "floor = streamed MB per iteration / %.1f GB/s; ratio = ms/iter / floor ms;\n"
+        "  cached ratio: the same against the memory MB (what even a perfect cache must move)\n\n",
         cacheBytes / (1 << 20), bandwidth / 1e9);
 
-    std::printf("%-20s %-4s %6s %10s %11s %10s %10s %7s  %s\n", "case", "type", "iters",
-                "ms/iter", "streamed MB", "memory MB", "floor ms", "ratio", "stop");
+    std::printf("%-20s %-4s %6s %10s %11s %10s %10s %7s %7s  %s\n", "case", "type", "iters",
+                "ms/iter", "streamed MB", "memory MB", "floor ms", "ratio", "cached", "stop");
     for (const Row& r : rows) {
-        const double floorSeconds = r.bytes.memory / bandwidth;
-        std::printf("%-20s %-4c %6d %10.3f %11.1f %10.1f %10.3f %7.3f  %s, rel. residual %.3e\n",
-                    r.c->label, r.c->type, r.o.iterations, r.o.secondsPerIteration * 1e3,
-                    r.bytes.streamed / 1e6, r.bytes.memory / 1e6, floorSeconds * 1e3,
-                    r.o.secondsPerIteration / floorSeconds, flagName(r.o.flag),
-                    r.o.relativeResidual);
+        const double floorSeconds = r.bytes.streamed / bandwidth;
+        const double cachedFloorSeconds = r.bytes.memory / bandwidth;
+        std::printf(
+            "%-20s %-4c %6d %10.3f %11.1f %10.1f %10.3f %7.3f %7.3f  %s, rel. residual %.3e\n",
+            r.c->label, r.c->type, r.o.iterations, r.o.secondsPerIteration * 1e3,
+            r.bytes.streamed / 1e6, r.bytes.memory / 1e6, floorSeconds * 1e3,
+            r.o.secondsPerIteration / floorSeconds, r.o.secondsPerIteration / cachedFloorSeconds,
+            flagName(r.o.flag), r.o.relativeResidual);
     }
     std::printf("(GMRES: one iteration is one restart cycle of %d steps)\n\n", gmresRestart);
 
