@@ -13,17 +13,8 @@ TYPED_TEST_SUITE(FactorizedSpaiBuilder, ValueTypes);
 namespace {
 
 template <class T>
-struct Factor {
-    Iterative::CsrPattern pattern;
-    std::vector<T> values;
-    std::vector<T> dense(int n) const {
-        return toDense(n, pattern.rowPtr->data(), pattern.colInd->data(), values.data(), 0);
-    }
-};
-
-template <class T>
-Factor<T> fspai(const Csr<T>& a, int power) {
-    Factor<T> g;
+PatternValues<T> fspai(const Csr<T>& a, int power) {
+    PatternValues<T> g;
     std::vector<int> rowPtr = a.rowPtr, colInd = a.colInd;
     for (auto& v : rowPtr) v -= a.base;
     for (auto& v : colInd) v -= a.base;
@@ -168,11 +159,8 @@ TEST(FactorizedSpaiBuilderThreads, ManyFailingRowsOneErrorAndThreadCountInvarian
 
     for (int i = 0; i < n; ++i) rows[i][i > 0 ? 1 : 0].second = 4.0 + (i % 5);
     const auto good = fromRows<double>(n, rows);
-    const int saved = omp_get_max_threads();
-    omp_set_num_threads(1);
-    const auto one = fspai(good, 3);
-    omp_set_num_threads(saved > 1 ? saved : 4);
-    const auto all = fspai(good, 3);
-    omp_set_num_threads(saved);
+    PatternValues<double> one, all;
+    withThreads(1, [&] { one = fspai(good, 3); });
+    withThreads(allThreads(), [&] { all = fspai(good, 3); });
     EXPECT_EQ(one.values, all.values);
 }

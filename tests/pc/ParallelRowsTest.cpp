@@ -10,6 +10,7 @@
 
 using Iterative::parallelRows;
 using Iterative::staticSplit;
+using pctest::withThreads;
 
 TEST(StaticSplit, ContiguousBlocksFirstThreadsOneMore) {
     struct Case {
@@ -26,15 +27,6 @@ TEST(StaticSplit, ContiguousBlocksFirstThreadsOneMore) {
         for (int t = 0; t < c.threads; ++t)
             EXPECT_EQ(staticSplit(c.n, c.threads, t), c.ranges[t])
                 << c.n << " units, thread " << t << " of " << c.threads;
-}
-
-// Runs the loop with a fixed team size for the test only.
-template <class F>
-void withThreads(int threads, F f) {
-    const int saved = omp_get_max_threads();
-    omp_set_num_threads(threads);
-    f();
-    omp_set_num_threads(saved);
 }
 
 TEST(ParallelRows, EveryUnitRunsOnceAndFailuresKeepTheirType) {

@@ -1,6 +1,7 @@
 #pragma once
 // Small dense/CSR helpers shared by the preconditioner tests.
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <cmath>
 #include <complex>
@@ -9,6 +10,7 @@
 
 #include "core/Complex.h"
 #include "core/Exceptions.h"
+#include "pc/Builders.h"
 
 namespace pctest {
 
@@ -124,6 +126,31 @@ void expectNear(const std::vector<T>& a, const std::vector<T>& b, double tol,
     for (size_t i = 0; i < a.size(); ++i)
         EXPECT_LE(std::abs(a[i] - b[i]), tol) << what << " at " << i;
 }
+
+// Runs f with a fixed team size, for the test only.
+template <class F>
+void withThreads(int threads, F f) {
+    const int saved = omp_get_max_threads();
+    omp_set_num_threads(threads);
+    f();
+    omp_set_num_threads(saved);
+}
+
+// The team size that counts as "all threads": the default, or 4 on one core.
+inline int allThreads() {
+    const int team = omp_get_max_threads();
+    return team > 1 ? team : 4;
+}
+
+// An operator built on a pattern: zero-based structure and its values.
+template <class T>
+struct PatternValues {
+    Iterative::CsrPattern pattern;
+    std::vector<T> values;
+    std::vector<T> dense(int n) const {
+        return toDense(n, pattern.rowPtr->data(), pattern.colInd->data(), values.data(), 0);
+    }
+};
 
 // Runs f and returns the library exception's status and message.
 template <class F>

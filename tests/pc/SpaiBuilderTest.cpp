@@ -12,19 +12,10 @@ TYPED_TEST_SUITE(SpaiBuilder, ValueTypes);
 
 namespace {
 
-template <class T>
-struct Approximate {
-    Iterative::CsrPattern pattern;
-    std::vector<T> values;
-    std::vector<T> dense(int n) const {
-        return toDense(n, pattern.rowPtr->data(), pattern.colInd->data(), values.data(), 0);
-    }
-};
-
 // M on the pattern of A^power, as the host matrix builds it.
 template <class T>
-Approximate<T> spai(const Csr<T>& a, int power) {
-    Approximate<T> m;
+PatternValues<T> spai(const Csr<T>& a, int power) {
+    PatternValues<T> m;
     m.pattern = Iterative::patternPower(power, a.n, a.nnz(), a.rowPtr.data(), a.colInd.data());
     m.values.assign(m.pattern.colInd->size(), T(0));
     Iterative::generateSpai(a.n, a.n, a.nnz(), a.base, a.values.data(), a.rowPtr.data(),
@@ -153,11 +144,8 @@ TEST(SpaiBuilderErrors, ManyFailingColumnsGiveOneError) {
 TEST(SpaiBuilderThreads, OneThreadAndAllThreadsAgreeBitwise) {
     const int n = 400;
     const auto a = fromDense(n, randomSparse<plix::Complex<double>>(n, 0.01, 9));
-    const int saved = omp_get_max_threads();
-    omp_set_num_threads(1);
-    const auto one = spai(a, 2);
-    omp_set_num_threads(saved > 1 ? saved : 4);
-    const auto all = spai(a, 2);
-    omp_set_num_threads(saved);
+    PatternValues<plix::Complex<double>> one, all;
+    withThreads(1, [&] { one = spai(a, 2); });
+    withThreads(allThreads(), [&] { all = spai(a, 2); });
     EXPECT_EQ(one.values, all.values);
 }
