@@ -69,7 +69,7 @@ template <class T>
 void HostCsrMatrix<T>::triangularSolve(FillMode, Operation op, DiagonalType, const Vector<T>& x,
                                        Vector<T>& y) const {
     Mkl::csrsv(toMkl(op), this->rows(), T(1), matdescra(), this->values(), this->rowPtr(),
-               this->colInd(), schedule_.get(), x.data(), y.data());
+               this->colInd(), schedule_.get(), ordered_.get(), x.data(), y.data());
 }
 
 template <class T>
@@ -164,11 +164,17 @@ typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::view(FillMode fill,
     v->matdescra()[0] = toMkl(MatrixType(MatrixType::triangular));
     v->matdescra()[1] = toMkl(fill);
     v->matdescra()[2] = toMkl(diag);
-    // The views are solved every iteration; their pattern is fixed from here on.
+    // The views are solved every iteration; their entries are fixed from here on.
     HostCsrMatrix<T>& view = *v;
     view.schedule_ = std::make_shared<const SparseKit::TriangularSchedule>(
         SparseKit::scheduleTriangle(this->rows(), v->matdescra(), this->colInd(),
                                     this->rowPtr(), this->rowPtr() + 1));
+    // The rows of a level lie far apart in the matrix: a threaded solve reads
+    // them from a copy that holds each level's rows side by side.
+    if (SparseKit::orderedSolveWorthwhile(*view.schedule_))
+        view.ordered_ = std::make_shared<const SparseKit::LevelOrderedTriangle<T>>(
+            SparseKit::orderTriangle(*view.schedule_, v->matdescra(), this->values(),
+                                     this->colInd(), this->rowPtr(), this->rowPtr() + 1));
     return v;
 }
 

@@ -13,6 +13,8 @@
 
 namespace SparseKit {
 struct TriangularSchedule;
+template <class T>
+struct LevelOrderedTriangle;
 }
 
 namespace Iterative {
@@ -34,7 +36,9 @@ public:
     MatrixPtr ilu0Preconditioner() const override;
     MatrixPtr ainvPreconditioner(const plixSparseAinvOptions& options) const override;
     MatrixPtr factorizedAinvPreconditioner(const plixSparseFainvOptions& options) const override;
-    // Shares this matrix's arrays; this matrix must outlive the view.
+    // Shares this matrix's arrays; this matrix must outlive the view. The
+    // view's pattern and values are fixed from here on: its solves may read a
+    // copy of the triangle made now.
     MatrixPtr view(FillMode fill, DiagonalType diag) const override;
     MatrixPtr transpose(bool conjugate) const override;
 
@@ -50,9 +54,13 @@ public:
 
     // Level schedule of a triangular view, built with the view (null otherwise).
     const SparseKit::TriangularSchedule* triangularSchedule() const { return schedule_.get(); }
+    // Its ordered copy of the triangle (null where the levels are narrow).
+    const SparseKit::LevelOrderedTriangle<T>* orderedTriangle() const { return ordered_.get(); }
 
 private:
     std::shared_ptr<const SparseKit::TriangularSchedule> schedule_;
+    // The triangle's entries in the schedule's order, where its levels are wide.
+    std::shared_ptr<const SparseKit::LevelOrderedTriangle<T>> ordered_;
     // Built as the Jacobi operator: entry i of the arrays is (i, i).
     bool diagonalOnly_ = false;
 };

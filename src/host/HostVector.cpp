@@ -1,36 +1,15 @@
 #include "host/HostVector.h"
 
-#include <sys/mman.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <new>
 
+#include "core/LargeArrays.h"
 #include "core/ParallelFor.h"
 #include "host/Mkl.h"
 
 namespace Iterative {
-
-namespace {
-
-// Large arrays are read at scattered rows (gathers of x, level-ordered
-// triangular solves): backing their aligned interior with huge pages spares
-// most TLB misses. Only advice; a kernel without it changes nothing.
-void adviseHugePages(void* p, std::size_t bytes) {
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
-    if (bytes < 2 * kHuge) return;
-    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(p) + kHuge - 1) & ~(kHuge - 1);
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(kHuge - 1);
-    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    (void)p;
-    (void)bytes;
-#endif
-}
-
-}  // namespace
 
 template <class T>
 T* allocateZeroed(long long count) {
@@ -40,7 +19,7 @@ T* allocateZeroed(long long count) {
     if (count == 0) return nullptr;
     const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(T);
     T* p = static_cast<T*>(::operator new(bytes, std::align_val_t(64)));
-    adviseHugePages(p, bytes);
+    plix::adviseHugePages(p, bytes);
     // Zeroed in parallel with the kernels' static partition, so each page
     // starts near the thread that works on it.
     plix::parallelFor(count, count >= 65536, [&](long long i) { p[i] = T(0); });

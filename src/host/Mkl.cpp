@@ -139,6 +139,13 @@ void trsvGuarded(char uplo, char trans, char diag, int n, const T* a, int lda, T
                const SparseKit::TriangularSchedule* schedule, const T* x, T* y) {              \
         SparseKit::csrsv(trans, m, alpha, matdescra, values, colInd, rowPtr, rowPtr + 1,       \
                          schedule, x, y);                                                      \
+    }                                                                                          \
+    void csrsv(char trans, int m, T alpha, const char* matdescra, const T* values,             \
+               const int* rowPtr, const int* colInd,                                           \
+               const SparseKit::TriangularSchedule* schedule,                                  \
+               const SparseKit::LevelOrderedTriangle<T>* ordered, const T* x, T* y) {          \
+        SparseKit::csrsv(trans, m, alpha, matdescra, values, colInd, rowPtr, rowPtr + 1,       \
+                         schedule, ordered, x, y);                                             \
     }
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_MKL_ADAPTERS)
 #undef PLIX_DEFINE_MKL_ADAPTERS

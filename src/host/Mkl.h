@@ -5,6 +5,8 @@
 
 namespace SparseKit {
 struct TriangularSchedule;
+template <class T>
+struct LevelOrderedTriangle;
 }
 
 namespace Mkl {
@@ -35,7 +37,12 @@ namespace Mkl {
     /* the same with the level schedule of that triangle (null: none) */                       \
     void csrsv(char trans, int m, T alpha, const char* matdescra, const T* values,             \
                const int* rowPtr, const int* colInd,                                           \
-               const SparseKit::TriangularSchedule* schedule, const T* x, T* y);
+               const SparseKit::TriangularSchedule* schedule, const T* x, T* y);         \
+    /* the same reading the ordered copy of the triangle made from that schedule */          \
+    void csrsv(char trans, int m, T alpha, const char* matdescra, const T* values,             \
+               const int* rowPtr, const int* colInd,                                           \
+               const SparseKit::TriangularSchedule* schedule,                                  \
+               const SparseKit::LevelOrderedTriangle<T>* ordered, const T* x, T* y);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DECLARE_MKL_ADAPTERS)
 #undef PLIX_DECLARE_MKL_ADAPTERS
 

@@ -282,17 +282,30 @@ void solveInOrder(int m, const RowSolver<T>& rows) {
 // A level schedule pays for its barriers only when levels are wide.
 constexpr int kMinAverageLevelWidth = 256;
 
-// Barrier of one team inside a parallel region, for the many short levels of a
-// triangular solve. It spins, then yields the processor: the runtime's own
-// barrier puts its threads to sleep and wakes them at every level as soon as
-// a second team exists in the process, which costs more than a level's work.
-class LevelBarrier {
-    static void pause() {
-#if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
-#endif
-    }
+// First position of thread t's share of a level of `size` positions from `first`.
+inline int shareBegin(long long first, long long size, int t, int team) {
+    return static_cast<int>(first + size * t / team);
+}
 
+// Waits until done() holds: spins, then yields the processor. The runtime's
+// own barrier puts its threads to sleep and wakes them at every level as soon
+// as a second team exists in the process, which costs more than a level's work.
+template <class Done>
+inline void spinUntil(Done done) {
+    for (int spins = 0; !done(); ++spins) {
+        if (spins < 4096) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        } else {
+            std::this_thread::yield();
+        }
+    }
+}
+
+// Barrier of one team inside a parallel region, for the many short levels of a
+// triangular solve.
+class LevelBarrier {
 public:
     explicit LevelBarrier(int threads) : threads_(threads) {}
     void wait() {
@@ -302,10 +315,7 @@ public:
             generation_.store(generation + 1, std::memory_order_release);
             return;
         }
-        for (int spins = 0; generation_.load(std::memory_order_acquire) == generation; ++spins) {
-            if (spins < 4096) pause();
-            else std::this_thread::yield();
-        }
+        spinUntil([&] { return generation_.load(std::memory_order_acquire) != generation; });
     }
 
 private:
@@ -314,16 +324,86 @@ private:
     alignas(64) std::atomic<int> generation_{0};
 };
 
-// Level by level, the rows of a level split statically over the team; each
-// level ends at a barrier.
-template <class T, bool kSorted>
-void solveByLevels(const TriangularSchedule& schedule, const RowSolver<T>& rows) {
+bool levelsWorthThreads(const TriangularSchedule& schedule) {
     const int m = schedule.rows;
+    return m >= kParallelThreshold / 8 &&
+           static_cast<long long>(schedule.levels()) * kMinAverageLevelWidth <= m;
+}
+
+// The rows of a schedule solved through the CSR arrays, share by share.
+template <class T, bool kSorted>
+struct ScheduledRows {
+    const RowSolver<T>& rows;
+    const int* order;
+    int m;
+
+    void inOrder() const { solveInOrder<T, kSorted>(m, rows); }
+    int firstPosition(int) const { return 0; }
+    // Positions from .. to - 1 of the level order. The rows of a level lie far
+    // apart: fetch the offsets and the entries of the rows a few steps ahead.
+    void share(int from, int to, int&) const {
+        constexpr int kOffsetsAhead = 16, kEntriesAhead = 8;
+        for (int k = from; k < to; ++k) {
+            if (k + kOffsetsAhead < to) __builtin_prefetch(rows.pntrb + order[k + kOffsetsAhead]);
+            if (k + kEntriesAhead < to) {
+                const int ahead = order[k + kEntriesAhead];
+                const int p = rows.pntrb[ahead] - rows.base;
+                __builtin_prefetch(rows.indx + p);
+                __builtin_prefetch(rows.val + p);
+                __builtin_prefetch(rows.x + ahead);
+            }
+            rows.template solve<kSorted>(order[k]);
+        }
+    }
+};
+
+// The rows of a schedule solved through the ordered copy of the entries: the
+// sums of RowSolver::anyOrder, each thread reading its own shares one after
+// the other.
+template <class T, bool kSorted>
+struct OrderedRows {
+    const RowSolver<T>& rows;
+    const LevelOrderedTriangle<T>& entries;
+
+    // In natural order through the CSR arrays: the same result.
+    void inOrder() const { solveInOrder<T, kSorted>(entries.rows, rows); }
+    int firstPosition(int t) const { return entries.threadBegin[t]; }
+    // The share from .. to - 1 of the level order, which the thread holds at
+    // its positions from `next` on.
+    void share(int from, int to, int& next) const {
+        const int* rowOf = entries.rowOf.data();
+        const int* begin = entries.begin.data();
+        const int* columns = entries.columns.data();
+        const T* values = entries.values.data();
+        const T* diagonal = entries.diagonal.data();
+        const T* x = rows.x;
+        T* y = rows.y;
+        const T alpha = rows.alpha;
+        const int first = next, last = next + (to - from);
+        constexpr int kAhead = 8;
+        for (int k = first; k < last; ++k) {
+            if (k + kAhead < last) {
+                __builtin_prefetch(x + rowOf[k + kAhead]);
+                __builtin_prefetch(y + rowOf[k + kAhead], 1);
+            }
+            const int i = rowOf[k];
+            T s = alpha * x[i];
+            const int end = begin[k + 1];
+            for (int q = begin[k]; q < end; ++q) s -= values[q] * y[columns[q]];
+            y[i] = entries.unit ? s : s / diagonal[k];
+        }
+        next = last;
+    }
+};
+
+// Level by level, the positions of a level split statically over the team;
+// each level ends at a barrier.
+template <class Rows>
+void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
     const int levels = schedule.levels();
     const int team = omp_get_max_threads();
-    if (m < kParallelThreshold / 8 ||
-        static_cast<long long>(levels) * kMinAverageLevelWidth > m || team < 2) {
-        solveInOrder<T, kSorted>(m, rows);
+    if (!levelsWorthThreads(schedule) || team < 2) {
+        rows.inOrder();
         return;
     }
     // Mostly the faster way of the recent solves; now and then the other, to
@@ -341,40 +421,39 @@ void solveByLevels(const TriangularSchedule& schedule, const RowSolver<T>& rows)
         average = average > 0 ? 0.75 * average + 0.25 * seconds : seconds;
     };
     if (!threaded) {
-        solveInOrder<T, kSorted>(m, rows);
+        rows.inOrder();
         record(timing.inOrder);
         return;
     }
     const int* begin = schedule.levelBegin.data();
-    const int* order = schedule.order.data();
-    // The rows of a level lie far apart: fetch the offsets and the entries of
-    // the rows a few steps ahead.
-    constexpr int kOffsetsAhead = 16, kEntriesAhead = 8;
+    // Each thread waits only for the threads whose rows its share reads: they
+    // publish the levels they finished, counted on from the previous solves'.
+    const bool pointToPoint = schedule.team == team &&
+                              schedule.progress.size() == static_cast<size_t>(team);
+    const long long finished = solve * levels;
     LevelBarrier barrier(team);
 #pragma omp parallel num_threads(team)
     {
         // A smaller team than asked for cannot meet at the barrier: it solves in order.
         if (omp_get_num_threads() != team) {
 #pragma omp single
-            solveInOrder<T, kSorted>(m, rows);
+            rows.inOrder();
         } else {
             const int t = omp_get_thread_num();
+            int next = rows.firstPosition(t);
             for (int l = 0; l < levels; ++l) {
-                const long long first = begin[l], size = begin[l + 1] - first;
-                const int from = static_cast<int>(first + size * t / team);
-                const int to = static_cast<int>(first + size * (t + 1) / team);
-                for (int k = from; k < to; ++k) {
-                    if (k + kOffsetsAhead < to) __builtin_prefetch(rows.pntrb + order[k + kOffsetsAhead]);
-                    if (k + kEntriesAhead < to) {
-                        const int ahead = order[k + kEntriesAhead];
-                        const int p = rows.pntrb[ahead] - rows.base;
-                        __builtin_prefetch(rows.indx + p);
-                        __builtin_prefetch(rows.val + p);
-                        __builtin_prefetch(rows.x + ahead);
+                if (pointToPoint && l > 0) {
+                    const int last = schedule.waitLast[static_cast<size_t>(l) * team + t];
+                    for (int o = schedule.waitFirst[static_cast<size_t>(l) * team + t]; o <= last; ++o) {
+                        if (o == t) continue;
+                        const std::atomic<long long>& done = schedule.progress[o].done;
+                        spinUntil([&] { return done.load(std::memory_order_acquire) >= finished + l; });
                     }
-                    rows.template solve<kSorted>(order[k]);
                 }
-                if (l + 1 < levels) barrier.wait();
+                const long long first = begin[l], size = begin[l + 1] - first;
+                rows.share(shareBegin(first, size, t, team), shareBegin(first, size, t + 1, team), next);
+                if (pointToPoint) schedule.progress[t].done.store(finished + l + 1, std::memory_order_release);
+                else if (l + 1 < levels) barrier.wait();
             }
         }
     }
@@ -474,8 +553,33 @@ void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, cons
     }
     const bool unit = upper(matdescra[2]) == 'U';
     const RowSolver<T> rows{alpha, base, lower, unit, val, indx, pntrb, pntre, x, y};
-    if (schedule->sorted) solveByLevels<T, true>(*schedule, rows);
-    else solveByLevels<T, false>(*schedule, rows);
+    const int* order = schedule->order.data();
+    if (schedule->sorted) solveByLevels(*schedule, ScheduledRows<T, true>{rows, order, m});
+    else solveByLevels(*schedule, ScheduledRows<T, false>{rows, order, m});
+}
+
+template <class T>
+void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, const int* indx,
+           const int* pntrb, const int* pntre, const TriangularSchedule* schedule,
+           const LevelOrderedTriangle<T>* ordered, const T* x, T* y) {
+    const bool lower = upper(matdescra[1]) == 'L';
+    const bool unit = upper(matdescra[2]) == 'U';
+    const int base = baseOf(matdescra);
+    // The copy is laid out for the team of the schedule's set-up.
+    if (!ordered || !schedule || upper(trans) != 'N' || m <= 0 || schedule->rows != m ||
+        ordered->rows != m || schedule->lower != lower || schedule->base != base ||
+        ordered->lower != lower || ordered->unit != unit || schedule->team < 2 ||
+        ordered->team != schedule->team || omp_get_max_threads() != schedule->team) {
+        csrsv(trans, m, alpha, matdescra, val, indx, pntrb, pntre, schedule, x, y);
+        return;
+    }
+    const RowSolver<T> rows{alpha, base, lower, unit, val, indx, pntrb, pntre, x, y};
+    if (schedule->sorted) solveByLevels(*schedule, OrderedRows<T, true>{rows, *ordered});
+    else solveByLevels(*schedule, OrderedRows<T, false>{rows, *ordered});
+}
+
+bool orderedSolveWorthwhile(const TriangularSchedule& schedule) {
+    return levelsWorthThreads(schedule);
 }
 
 TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* indx,
@@ -489,7 +593,7 @@ TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* ind
     schedule.rows = n;
 
     // level(i) = 1 + the highest level of the rows that row i reads, 0 for none
-    std::vector<int> level(n, 0);
+    plix::LargeArray<int> level(n);
     bool sorted = true;
     int levels = n > 0 ? 1 : 0;
     auto visit = [&](int i) {
@@ -517,7 +621,108 @@ TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* ind
     std::vector<int> next(schedule.levelBegin.begin(), schedule.levelBegin.end() - 1);
     schedule.order.resize(n);
     for (int i = 0; i < n; ++i) schedule.order[next[level[i]]++] = i;
+
+    const int team = omp_get_max_threads();
+    if (team < 2 || !levelsWorthThreads(schedule)) return schedule;
+    // The thread of the team that solves each row (reusing the levels' array).
+    plix::LargeArray<int>& owner = level;
+    const int* levelBegin = schedule.levelBegin.data();
+    const int* order = schedule.order.data();
+    const bool inParallel = n >= kParallelThreshold;
+    auto forEachShare = [&](auto body) {
+        plix::parallelFor(levels, inParallel, [&](int l) {
+            const long long first = levelBegin[l], size = levelBegin[l + 1] - first;
+            for (int t = 0; t < team; ++t)
+                body(l, t, shareBegin(first, size, t, team), shareBegin(first, size, t + 1, team));
+        });
+    };
+    forEachShare([&](int, int t, int from, int to) {
+        for (int k = from; k < to; ++k) owner[order[k]] = t;
+    });
+    const size_t shares = static_cast<size_t>(levels) * team;
+    schedule.waitFirst.resize(shares);
+    schedule.waitLast.resize(shares);
+    forEachShare([&](int l, int t, int from, int to) {
+        int firstThread = team, lastThread = -1;
+        for (int k = from; k < to; ++k) {
+            const int i = order[k];
+            for (int p = pntrb[i] - base; p < pntre[i] - base; ++p) {
+                const int col = indx[p] - base;
+                if (col < 0 || col >= n || !(lower ? col < i : col > i) || owner[col] == t) continue;
+                firstThread = std::min(firstThread, owner[col]);
+                lastThread = std::max(lastThread, owner[col]);
+            }
+        }
+        schedule.waitFirst[static_cast<size_t>(l) * team + t] = firstThread;
+        schedule.waitLast[static_cast<size_t>(l) * team + t] = lastThread;
+    });
+    schedule.progress = std::vector<TriangularSchedule::Progress>(team);
+    schedule.team = team;
     return schedule;
+}
+
+template <class T>
+LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const char* matdescra,
+                                      const T* val, const int* indx, const int* pntrb,
+                                      const int* pntre) {
+    LevelOrderedTriangle<T> t;
+    const int n = schedule.rows;
+    const int base = schedule.base;
+    const int team = std::max(schedule.team, 1);
+    const int levels = schedule.levels();
+    t.rows = n;
+    t.lower = schedule.lower;
+    t.unit = upper(matdescra[2]) == 'U';
+    t.team = team;
+    // Thread by thread, its shares of the levels in level order.
+    t.rowOf.resize(n);
+    t.threadBegin.assign(static_cast<size_t>(team) + 1, 0);
+    int position = 0;
+    for (int th = 0; th < team; ++th) {
+        t.threadBegin[th] = position;
+        for (int l = 0; l < levels; ++l) {
+            const long long first = schedule.levelBegin[l], size = schedule.levelBegin[l + 1] - first;
+            const int to = shareBegin(first, size, th + 1, team);
+            for (int k = shareBegin(first, size, th, team); k < to; ++k)
+                t.rowOf[position++] = schedule.order[k];
+        }
+    }
+    t.threadBegin[team] = position;
+    // The entries the solve reads; like the schedule, an index outside the
+    // matrix is not one of them.
+    auto inTriangle = [&](int i, int col) {
+        return col >= 0 && col < n && (t.lower ? col < i : col > i);
+    };
+    t.begin.resize(static_cast<size_t>(n) + 1);
+    t.begin[0] = 0;
+    plix::parallelFor(n, n >= kParallelThreshold, [&](int k) {
+        const int i = t.rowOf[k];
+        int count = 0;
+        for (int p = pntrb[i] - base; p < pntre[i] - base; ++p)
+            if (inTriangle(i, indx[p] - base)) ++count;
+        t.begin[k + 1] = count;
+    });
+    for (int k = 0; k < n; ++k) t.begin[k + 1] += t.begin[k];
+    t.columns.resize(t.begin[n]);
+    t.values.resize(t.begin[n]);
+    if (!t.unit) t.diagonal.resize(n);
+    plix::parallelFor(n, n >= kParallelThreshold, [&](int k) {
+        const int i = t.rowOf[k];
+        int q = t.begin[k];
+        T d = T(0);
+        for (int p = pntrb[i] - base; p < pntre[i] - base; ++p) {
+            const int col = indx[p] - base;
+            if (col == i) {
+                d += val[p];
+            } else if (inTriangle(i, col)) {
+                t.columns[q] = col;
+                t.values[q] = val[p];
+                ++q;
+            }
+        }
+        if (!t.unit) t.diagonal[k] = d;
+    });
+    return t;
 }
 
 template <class T>
@@ -690,6 +895,12 @@ Real<T> nrm2(int n, const T* x, int incx) {
                            const int*, const T*, T*);                                          \
     template void csrsv<T>(char, int, T, const char*, const T*, const int*, const int*,        \
                            const int*, const TriangularSchedule*, const T*, T*);               \
+    template void csrsv<T>(char, int, T, const char*, const T*, const int*, const int*,        \
+                           const int*, const TriangularSchedule*,                              \
+                           const LevelOrderedTriangle<T>*, const T*, T*);                      \
+    template LevelOrderedTriangle<T> orderTriangle<T>(const TriangularSchedule&, const char*,  \
+                                                      const T*, const int*, const int*,        \
+                                                      const int*);                             \
     template void csrcsc<T>(const int*, int, T*, int*, int*, T*, int*, int*, int*);            \
     template void csrcoo<T>(const int*, int, T*, int*, int*, const int*, T*, int*, int*, int*); \
     template void axpy<T>(int, T, const T*, int, T*, int);                                     \

@@ -6,9 +6,11 @@
 //
 // Parallel kernels use OpenMP static schedules over fixed partitions that
 // depend only on the sizes, so results are identical for every thread count.
+#include <atomic>
 #include <vector>
 
 #include "core/Complex.h"
+#include "core/LargeArrays.h"
 
 namespace SparseKit {
 
@@ -23,8 +25,22 @@ struct TriangularSchedule {
     // (lower) or from (upper) its diagonal.
     bool sorted = false;
     std::vector<int> levelBegin;  // levels + 1 offsets into order
-    std::vector<int> order;       // the rows level by level, ascending within a level
+    plix::LargeArray<int> order;  // the rows level by level, ascending within a level
     int levels() const { return static_cast<int>(levelBegin.size()) - 1; }
+
+    // A threaded solve splits every level statically over its team. For a
+    // team of `team` threads, thread t's share of level l reads rows that
+    // threads waitFirst[l * team + t] to waitLast[l * team + t] solved (an
+    // empty range: only its own), and it waits for those alone. Worked out for
+    // the team size when the schedule is built; a solve on another team meets
+    // at a barrier after every level instead.
+    int team = 0;
+    std::vector<int> waitFirst, waitLast;
+    // The levels each thread of the running solve has finished, one per line.
+    struct alignas(64) Progress {
+        std::atomic<long long> done{0};
+    };
+    mutable std::vector<Progress> progress;
 
     // Recent times of the threaded and the in-order solve: on a busy machine
     // the level barriers can cost more than they save, and the solve then
@@ -37,11 +53,43 @@ struct TriangularSchedule {
     mutable Timing timing;
 };
 
+// The entries a threaded solve of one triangle reads, copied so that each
+// thread of the schedule's team reads its shares of the levels one after the
+// other: thread t holds positions threadBegin[t] .. threadBegin[t + 1] - 1, its
+// share of every level in level order. Position k (row rowOf[k]) holds that
+// row's entries of the strict triangle in storage order (zero-based columns)
+// and, unless the diagonal is unit, the sum of its diagonal entries in storage
+// order. A copy: later changes to the matrix are not seen.
+template <class T>
+struct LevelOrderedTriangle {
+    int rows = 0;
+    bool lower = true;
+    bool unit = false;
+    int team = 1;
+    std::vector<int> threadBegin;  // team + 1
+    plix::LargeArray<int> rowOf;
+    plix::LargeArray<int> begin;   // rows + 1 offsets into columns and values
+    plix::LargeArray<int> columns;
+    plix::LargeArray<T> values;
+    plix::LargeArray<T> diagonal;  // per position; empty when unit
+};
+
 // The schedule of the triangle matdescra[1] names ('L' or 'U') for the m x m
 // CSR pattern (indx, pntrb, pntre) in the base of matdescra[3]. May throw
 // std::bad_alloc.
 TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* indx,
                                     const int* pntrb, const int* pntre);
+
+// The entries of the triangle and diagonal kind matdescra names (matdescra[1],
+// matdescra[2]) of the CSR pattern schedule was built for, in its order. Worth
+// it only for the schedules a threaded solve uses (orderedSolveWorthwhile).
+// May throw std::bad_alloc.
+template <class T>
+LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const char* matdescra,
+                                      const T* val, const int* indx, const int* pntrb,
+                                      const int* pntre);
+// Whether the levels of the schedule are wide enough for a threaded solve.
+bool orderedSolveWorthwhile(const TriangularSchedule& schedule);
 
 // y := alpha op(A) x + beta y for an m x k CSR matrix; trans 'N', 'T' or 'C'
 // (either case). Row i's entries lie at pntrb[i] - base .. pntre[i] - base - 1,
@@ -70,6 +118,13 @@ template <class T>
 void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, const int* indx,
            const int* pntrb, const int* pntre, const TriangularSchedule* schedule, const T* x,
            T* y);
+// The same reading the ordered copy of the triangle's entries where it was
+// made from this schedule, triangle and diagonal kind and the team has the
+// schedule's size (otherwise as above).
+template <class T>
+void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, const int* indx,
+           const int* pntrb, const int* pntre, const TriangularSchedule* schedule,
+           const LevelOrderedTriangle<T>* ordered, const T* x, T* y);
 
 // CSR <-> CSC of an n x n matrix. job[0]: 0 CSR to CSC, 1 CSC to CSR;
 // job[1]: base of the CSR arrays; job[2]: base of the CSC arrays;

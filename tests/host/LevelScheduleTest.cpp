@@ -171,21 +171,43 @@ TYPED_TEST(LevelSchedule, SolvesEqualThePlainSolveOnAnyTeamAndReadOnlyTheirTrian
                               10 * tolerance<T>()) << what;
 
                     // Small teams: the suite runs many programs side by side, and
-                    // a level barrier waits for the slowest thread.
+                    // a level barrier waits for the slowest thread. The schedule
+                    // above was made for the full team, so these meet at barriers;
+                    // one made for the solving team waits thread to thread, and
+                    // its ordered copy is read instead of the CSR arrays.
                     const bool once = base == 0 && sorted && lower && !unit;
                     std::vector<int> teams = {1, 3};
                     if (once) teams.push_back(omp_get_max_threads());
+                    const std::vector<T> poison = g.poisoned(lower, unit, base);
                     for (int threads : teams) {
-                        std::vector<T> y(g.n, nanValue<T>());
+                        std::vector<T> y(g.n, nanValue<T>()), own(g.n, nanValue<T>()),
+                            ordered(g.n, nanValue<T>()), inPlace = x;
                         withThreads(threads, [&] {
                             Mkl::csrsv('N', g.n, alpha, descr, g.values.data(), g.rowPtr.data(),
                                        g.colInd.data(), &s, x.data(), y.data());
+                            const SparseKit::TriangularSchedule mine = SparseKit::scheduleTriangle(
+                                g.n, descr, g.colInd.data(), g.rowPtr.data(), g.rowPtr.data() + 1);
+                            EXPECT_EQ(mine.team, threads > 1 ? threads : 0) << what;
+                            Mkl::csrsv('N', g.n, alpha, descr, g.values.data(), g.rowPtr.data(),
+                                       g.colInd.data(), &mine, x.data(), own.data());
+                            const SparseKit::LevelOrderedTriangle<T> copy = SparseKit::orderTriangle(
+                                mine, descr, poison.data(), g.colInd.data(), g.rowPtr.data(),
+                                g.rowPtr.data() + 1);
+                            Mkl::csrsv('N', g.n, alpha, descr, poison.data(), g.rowPtr.data(),
+                                       g.colInd.data(), &mine, &copy, x.data(), ordered.data());
+                            Mkl::csrsv('N', g.n, alpha, descr, poison.data(), g.rowPtr.data(),
+                                       g.colInd.data(), &mine, &copy, inPlace.data(),
+                                       inPlace.data());
                         });
-                        EXPECT_TRUE(sameBits(plain.data(), y.data(), bytes))
-                            << what << " threads " << threads;
+                        const std::string on = what + " threads " + std::to_string(threads);
+                        EXPECT_TRUE(sameBits(plain.data(), y.data(), bytes)) << on;
+                        EXPECT_TRUE(sameBits(plain.data(), own.data(), bytes)) << on << " own schedule";
+                        EXPECT_TRUE(sameBits(plain.data(), ordered.data(), bytes))
+                            << on << " ordered copy of poisoned entries";
+                        EXPECT_TRUE(sameBits(plain.data(), inPlace.data(), bytes))
+                            << on << " ordered copy, in place";
                     }
 
-                    const std::vector<T> poison = g.poisoned(lower, unit, base);
                     std::vector<T> inPlace = x;
                     withThreads(3, [&] {
                         Mkl::csrsv('N', g.n, alpha, descr, poison.data(), g.rowPtr.data(),
@@ -196,6 +218,72 @@ TYPED_TEST(LevelSchedule, SolvesEqualThePlainSolveOnAnyTeamAndReadOnlyTheirTrian
                 }
             }
         }
+    }
+}
+
+// Every row a share reads from another thread's share is solved by a thread
+// the share waits for; the ordered copy holds each row once, in its thread's
+// shares level by level, with exactly its strict-triangle entries.
+TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRowOnce) {
+    using T = TypeParam;
+    const int base = 1, team = 4;
+    Grid<T> g(34, base, false);
+    for (char fill : {'L', 'U'}) {
+        const char descr[4] = {'T', fill, 'N', 'F'};
+        const bool lower = fill == 'L';
+        SparseKit::TriangularSchedule s;
+        SparseKit::LevelOrderedTriangle<T> copy;
+        withThreads(team, [&] {
+            s = SparseKit::scheduleTriangle(g.n, descr, g.colInd.data(), g.rowPtr.data(),
+                                            g.rowPtr.data() + 1);
+            copy = SparseKit::orderTriangle(s, descr, g.values.data(), g.colInd.data(),
+                                            g.rowPtr.data(), g.rowPtr.data() + 1);
+        });
+        ASSERT_EQ(s.team, team);
+        ASSERT_EQ(copy.team, team);
+        std::vector<int> levelOf(g.n), ownerOf(g.n, -1);
+        for (int l = 0; l < s.levels(); ++l) {
+            const int first = s.levelBegin[l], size = s.levelBegin[l + 1] - first;
+            for (int t = 0; t < team; ++t)
+                for (int k = first + size * t / team; k < first + size * (t + 1) / team; ++k) {
+                    levelOf[s.order[k]] = l;
+                    ownerOf[s.order[k]] = t;
+                }
+        }
+        for (int r = 0; r < g.n; ++r) {
+            const size_t share = static_cast<size_t>(levelOf[r]) * team + ownerOf[r];
+            for (int p = g.rowPtr[r] - base; p < g.rowPtr[r + 1] - base; ++p) {
+                const int c = g.colInd[p] - base;
+                if (!(lower ? c < r : c > r) || ownerOf[c] == ownerOf[r]) continue;
+                EXPECT_LE(s.waitFirst[share], ownerOf[c]) << "row " << r << " reads " << c;
+                EXPECT_GE(s.waitLast[share], ownerOf[c]) << "row " << r << " reads " << c;
+            }
+        }
+
+        ASSERT_EQ(copy.threadBegin.front(), 0);
+        ASSERT_EQ(copy.threadBegin.back(), g.n);
+        std::vector<int> seen(g.n, 0);
+        for (int t = 0; t < team; ++t) {
+            for (int k = copy.threadBegin[t]; k < copy.threadBegin[t + 1]; ++k) {
+                const int r = copy.rowOf[k];
+                ++seen[r];
+                EXPECT_EQ(ownerOf[r], t);
+                if (k > copy.threadBegin[t]) EXPECT_LE(levelOf[copy.rowOf[k - 1]], levelOf[r]);
+                std::vector<std::pair<int, T>> expected;
+                T d = T(0);
+                for (int p = g.rowPtr[r] - base; p < g.rowPtr[r + 1] - base; ++p) {
+                    const int c = g.colInd[p] - base;
+                    if (c == r) d += g.values[p];
+                    else if (lower ? c < r : c > r) expected.push_back({c, g.values[p]});
+                }
+                std::vector<std::pair<int, T>> held;
+                for (int q = copy.begin[k]; q < copy.begin[k + 1]; ++q)
+                    held.push_back({copy.columns[q], copy.values[q]});
+                EXPECT_TRUE(held == expected) << "row " << r;
+                EXPECT_TRUE(sameBits(&copy.diagonal[k], &d, sizeof(T))) << "row " << r;
+            }
+        }
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), g.n);
     }
 }
 
@@ -225,7 +313,7 @@ TYPED_TEST(LevelSchedule, AScheduleOfAnotherTriangleOrSizeIsNotUsed) {
 
 TYPED_TEST(LevelSchedule, Ilu0ViewsCarryTheirScheduleAndSolveAsThePlainKernel) {
     using T = TypeParam;
-    Grid<T> g(24, 0, true);
+    Grid<T> g(34, 0, true);
     HostCsrMatrixRef<T> a(g.n, g.n, static_cast<int>(g.values.size()), g.values.data(),
                           g.rowPtr.data(), g.colInd.data(), IndexBase::zero);
     EXPECT_EQ(a.triangularSchedule(), nullptr);
@@ -242,6 +330,8 @@ TYPED_TEST(LevelSchedule, Ilu0ViewsCarryTheirScheduleAndSolveAsThePlainKernel) {
                 factors->view(fill, diag));
             ASSERT_NE(view->triangularSchedule(), nullptr);
             EXPECT_EQ(view->triangularSchedule()->lower, fill == FillMode::lower);
+            // Levels of a 34^3 grid are wide enough for a threaded solve.
+            EXPECT_NE(view->orderedTriangle(), nullptr);
             HostVectorRef<T> in(g.n, x.data(), 1), result(g.n, out.data(), 1);
             view->triangularSolve(fill, op, diag, in, result);
             Mkl::csrsv(letter, g.n, T(1), view->matdescra(), factors->values(),
