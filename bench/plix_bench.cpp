@@ -230,44 +230,60 @@ bool readMatrixMarket(const std::string& path, Csr& a, std::string& error) {
 // of 8 bytes per element: the write-allocate read of a's lines is not counted
 // (the byte counts of the cases below leave it out in the same way).
 
-struct Triad {
-    double bandwidth = 0;  // bytes per second, best repetition
-    long long elements = 0;
-};
+// Three arrays kept for the whole run, so that the triad can be measured
+// again next to every run of a case.
+class Triad {
+public:
+    explicit Triad(long long elements) : elements_(elements) {
+        a_ = static_cast<double*>(std::malloc(elements * sizeof(double)));
+        b_ = static_cast<double*>(std::malloc(elements * sizeof(double)));
+        c_ = static_cast<double*>(std::malloc(elements * sizeof(double)));
+        if (!a_ || !b_ || !c_) {
+            std::fprintf(stderr, "no memory for the triad arrays\n");
+            std::exit(2);
+        }
+#pragma omp parallel for schedule(static)
+        for (long long i = 0; i < elements; ++i) {
+            a_[i] = 0.0;
+            b_[i] = 1.0;
+            c_[i] = 2.0;
+        }
+    }
+    ~Triad() {
+        std::free(a_);
+        std::free(b_);
+        std::free(c_);
+    }
+    Triad(const Triad&) = delete;
+    Triad& operator=(const Triad&) = delete;
 
-Triad measureTriad(long long elements, int repetitions) {
-    Triad result;
-    result.elements = elements;
-    double* a = static_cast<double*>(std::malloc(elements * sizeof(double)));
-    double* b = static_cast<double*>(std::malloc(elements * sizeof(double)));
-    double* c = static_cast<double*>(std::malloc(elements * sizeof(double)));
-    if (!a || !b || !c) {
-        std::fprintf(stderr, "no memory for the triad arrays\n");
-        std::exit(2);
-    }
+    long long elements() const { return elements_; }
+    // Bytes per second of the best of the repetitions.
+    double bandwidth(int repetitions) {
+        double* a = a_;
+        const double* b = b_;
+        const double* c = c_;
+        const long long elements = elements_;
+        const double s = 3.0;
+        double best = std::numeric_limits<double>::infinity();
+        for (int rep = 0; rep < repetitions; ++rep) {
+            auto t0 = std::chrono::steady_clock::now();
 #pragma omp parallel for schedule(static)
-    for (long long i = 0; i < elements; ++i) {
-        a[i] = 0.0;
-        b[i] = 1.0;
-        c[i] = 2.0;
+            for (long long i = 0; i < elements; ++i) a[i] = b[i] + s * c[i];
+            auto t1 = std::chrono::steady_clock::now();
+            best = std::min(best, std::chrono::duration<double>(t1 - t0).count());
+        }
+        volatile double sink = a[elements / 2];
+        (void)sink;
+        return 3.0 * sizeof(double) * static_cast<double>(elements) / best;
     }
-    const double s = 3.0;
-    double best = std::numeric_limits<double>::infinity();
-    for (int rep = 0; rep < repetitions; ++rep) {
-        auto t0 = std::chrono::steady_clock::now();
-#pragma omp parallel for schedule(static)
-        for (long long i = 0; i < elements; ++i) a[i] = b[i] + s * c[i];
-        auto t1 = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double>(t1 - t0).count());
-    }
-    volatile double sink = a[elements / 2];
-    (void)sink;
-    std::free(a);
-    std::free(b);
-    std::free(c);
-    result.bandwidth = 3.0 * sizeof(double) * static_cast<double>(elements) / best;
-    return result;
-}
+
+private:
+    long long elements_;
+    double* a_ = nullptr;
+    double* b_ = nullptr;
+    double* c_ = nullptr;
+};
 
 // ------------------------------------------------------------------------
 // The cases
@@ -406,20 +422,13 @@ private:
     std::unordered_map<long long, Line> lines_;
 };
 
-// Fraction of the 64-byte lines of an array of entry-sized elements that hold
-// at least one entry of the lower (or upper) triangle, diagonal included when
-// asked.
-double lineFraction(const Csr& a, size_t entry, bool lower, bool withDiagonal) {
-    const long long perLine = std::max<long long>(1, 64 / static_cast<long long>(entry));
-    const long long lines = (a.nnz() + perLine - 1) / perLine;
-    if (lines == 0) return 1.0;
-    std::vector<char> used(lines, 0);
+// Entries of the strict lower (or upper) triangle.
+double strictTriangleEntries(const Csr& a, bool lower) {
+    double count = 0;
     for (int i = 0; i < a.n; ++i)
-        for (int p = a.rowPtr[i]; p < a.rowPtr[i + 1]; ++p) {
-            const int j = a.colInd[p];
-            if (j == i ? withDiagonal : (lower ? j < i : j > i)) used[p / perLine] = 1;
-        }
-    return static_cast<double>(std::count(used.begin(), used.end(), 1)) / lines;
+        for (int p = a.rowPtr[i]; p < a.rowPtr[i + 1]; ++p)
+            if (lower ? a.colInd[p] < i : a.colInd[p] > i) ++count;
+    return count;
 }
 
 struct Traffic {
@@ -434,21 +443,16 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
     const int A = arrays.add(nnz * (value + 4) + (n + 1) * 4);
     auto vector = [&]() { return arrays.add(n * value); };
     const int b = vector();
-    int diagonal = -1, factorValues = -1, factorColumns = -1, factorOffsets = -1, lowerOrder = -1,
-        upperOrder = -1, work = -1;
-    double lowerValues = 1, lowerColumns = 1, upperValues = 1, upperColumns = 1;
+    int diagonal = -1, lowerFactor = -1, upperFactor = -1, work = -1;
     if (pc == Pc::jacobi) diagonal = vector();  // the inverse diagonal only
     if (pc == Pc::ilu0) {
-        factorValues = arrays.add(nnz * value);
-        factorColumns = arrays.add(nnz * 4);
-        factorOffsets = arrays.add((n + 1) * 4);
-        lowerOrder = arrays.add(n * 4);  // level schedules
-        upperOrder = arrays.add(n * 4);
+        // Each triangle's copy in the threads' order: row numbers, entry
+        // offsets, values and column indices of the strict triangle; U also
+        // its diagonal.
+        lowerFactor = arrays.add(n * 4 + (n + 1) * 4 + strictTriangleEntries(a, true) * (value + 4));
+        upperFactor = arrays.add(n * 4 + (n + 1) * 4 + strictTriangleEntries(a, false) * (value + 4) +
+                                 n * value);
         work = vector();
-        lowerValues = lineFraction(a, value, true, false);
-        lowerColumns = lineFraction(a, 4, true, false);
-        upperValues = lineFraction(a, value, false, true);
-        upperColumns = lineFraction(a, 4, false, true);
     }
     auto R = [](int array, double density = 1.0) { return Operand{array, true, false, density}; };
     auto W = [](int array) { return Operand{array, false, true, 1.0}; };
@@ -465,10 +469,8 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
             case Pc::jacobi: call({R(diagonal), R(in), W(out)}); break;
             case Pc::ilu0:
                 // w = L^-1 in forwards, out = U^-1 w backwards
-                call({R(factorValues, lowerValues), R(factorColumns, lowerColumns),
-                      R(factorOffsets), R(lowerOrder), R(in), W(work)});
-                call({R(factorValues, upperValues), R(factorColumns, upperColumns),
-                      R(factorOffsets), R(upperOrder), R(work), W(out)},
+                call({R(lowerFactor), R(in), W(work)});
+                call({R(upperFactor), R(work), W(out)},
                      true);
                 break;
         }
@@ -637,12 +639,13 @@ struct Outcome {
     int flag = 0;
     double relativeResidual = 0;
     double setupSeconds = 0;         // preconditioner set-up of the first execute
+    double bandwidth = 0;            // best triad next to the timed executes
     long long allocationsLong = 0;   // allocations of one execute with the full count
     long long allocationsShort = 0;  // and with a quarter of it
 };
 
 template <class T>
-Outcome runCase(const Csr& a, const Case& c, int iterations, int repeats) {
+Outcome runCase(const Csr& a, const Case& c, int iterations, int repeats, Triad& triad) {
     const int n = a.n;
     const int nnz = static_cast<int>(a.nnz());
     std::vector<T> values(a.values.size()), x(n), b(n);
@@ -691,8 +694,12 @@ Outcome runCase(const Csr& a, const Case& c, int iterations, int repeats) {
     check(plixSparseExecutePlan(handle, plan, &config, &result), handle, "execute");
     out.setupSeconds = result.preconditionerTime;
 
+    // The machine may be shared: the triad is measured again before every
+    // timed execute and after the last, and the best of those taken.
+    constexpr int kTriadRepetitions = 3;
     double best = std::numeric_limits<double>::infinity();
     for (int rep = 0; rep < repeats; ++rep) {
+        out.bandwidth = std::max(out.bandwidth, triad.bandwidth(kTriadRepetitions));
         AllocationScope scope;
         check(plixSparseExecutePlan(handle, plan, &config, &result), handle, "execute");
         out.allocationsLong = scope.count();
@@ -702,6 +709,7 @@ Outcome runCase(const Csr& a, const Case& c, int iterations, int repeats) {
         if (result.iterations > 0) best = std::min(best, result.solverTime / result.iterations);
     }
     out.secondsPerIteration = best;
+    out.bandwidth = std::max(out.bandwidth, triad.bandwidth(kTriadRepetitions));
 
     plixSparseConfig shortConfig = fixedIterations(handle, std::max(1, iterations / 4));
     {
@@ -841,8 +849,8 @@ int main(int argc, char** argv) {
     std::printf("threads: %d (OpenMP default team)\n", threads);
 
     // 3 x 256 MiB, far beyond the last-level cache.
-    const long long triadElements = 32LL << 20;
-    Triad before = measureTriad(triadElements, 10);
+    Triad triad(32LL << 20);
+    const double before = triad.bandwidth(10);
 
     struct Row {
         const Case* c;
@@ -858,43 +866,43 @@ int main(int argc, char** argv) {
             continue;
         int count = c.method == Method::gmres ? cycles : iterations;
         Outcome o;
-        if (c.type == 'S') o = runCase<float>(a, c, count, repeats);
-        else if (c.type == 'D') o = runCase<double>(a, c, count, repeats);
-        else o = runCase<plixSparseDoubleComplex>(a, c, count, repeats);
+        if (c.type == 'S') o = runCase<float>(a, c, count, repeats, triad);
+        else if (c.type == 'D') o = runCase<double>(a, c, count, repeats, triad);
+        else o = runCase<plixSparseDoubleComplex>(a, c, count, repeats, triad);
         rows.push_back({&c, o, iterationTraffic(a, c.method, c.pc, valueSize(c.type), cacheBytes)});
     }
-    Triad after = measureTriad(triadElements, 10);
-    // The higher of the two measurements gives the stricter floor.
-    const double bandwidth = std::max(before.bandwidth, after.bandwidth);
+    const double after = triad.bandwidth(10);
 
-    std::printf("triad a = b + s*c, 3 x %lld doubles (%.0f MiB each), best of 10: "
-                "%.1f GB/s before, %.1f GB/s after the cases\n",
-                triadElements, triadElements * 8.0 / (1 << 20), before.bandwidth / 1e9,
-                after.bandwidth / 1e9);
+    std::printf("triad a = b + s*c, 3 x %lld doubles (%.0f MiB each), best of 10: %.1f GB/s "
+                "before,\n  %.1f GB/s after the cases; best of 3 before each timed execute of "
+                "a case and after\n  its last: the highest of those is the case's GB/s\n",
+                triad.elements(), triad.elements() * 8.0 / (1 << 20), before / 1e9, after / 1e9);
     std::printf(
         "bytes: 24 per triad element (2 reads + 1 write); the write-allocate read of the\n"
         "written line is counted neither in the triad nor in the cases' bytes.\n"
         "streamed MB: every array each kernel call of an iteration reads or writes, once\n"
         "  per call (a read-modify-write twice), in the solver's order of calls; CSR\n"
         "  matrix = values + column indices + row offsets; Jacobi = the inverse diagonal;\n"
-        "  a triangular solve on the combined ILU0 array = the 64-byte lines of values and\n"
-        "  column indices holding its triangle, the row offsets and its level order.\n"
+        "  a triangular solve = its triangle's copy in the order the threads read it (row\n"
+        "  numbers, entry offsets, strict-triangle values and column indices; U's diagonal).\n"
         "memory MB: the same calls through a %.0f MiB least-recently-used cache of 64 KiB\n"
         "  chunks (the last-level cache): a read of a chunk still cached is free, a\n"
         "  written chunk is paid once when evicted; steady state of repeated iterations.\n"
-        "floor = streamed MB per iteration / %.1f GB/s; ratio = ms/iter / floor ms;\n"
+        "floor = streamed MB per iteration / the case's GB/s; ratio = ms/iter / floor ms;\n"
         "  cached ratio: the same against the memory MB (what even a perfect cache must move)\n\n",
-        cacheBytes / (1 << 20), bandwidth / 1e9);
+        cacheBytes / (1 << 20));
 
-    std::printf("%-20s %-4s %6s %10s %11s %10s %10s %7s %7s  %s\n", "case", "type", "iters",
-                "ms/iter", "streamed MB", "memory MB", "floor ms", "ratio", "cached", "stop");
+    std::printf("%-20s %-4s %6s %10s %11s %10s %6s %10s %7s %7s  %s\n", "case", "type", "iters",
+                "ms/iter", "streamed MB", "memory MB", "GB/s", "floor ms", "ratio", "cached",
+                "stop");
     for (const Row& r : rows) {
+        const double bandwidth = r.o.bandwidth;
         const double floorSeconds = r.bytes.streamed / bandwidth;
         const double cachedFloorSeconds = r.bytes.memory / bandwidth;
         std::printf(
-            "%-20s %-4c %6d %10.3f %11.1f %10.1f %10.3f %7.3f %7.3f  %s, rel. residual %.3e\n",
+            "%-20s %-4c %6d %10.3f %11.1f %10.1f %6.1f %10.3f %7.3f %7.3f  %s, rel. residual %.3e\n",
             r.c->label, r.c->type, r.o.iterations, r.o.secondsPerIteration * 1e3,
-            r.bytes.streamed / 1e6, r.bytes.memory / 1e6, floorSeconds * 1e3,
+            r.bytes.streamed / 1e6, r.bytes.memory / 1e6, bandwidth / 1e9, floorSeconds * 1e3,
             r.o.secondsPerIteration / floorSeconds, r.o.secondsPerIteration / cachedFloorSeconds,
             flagName(r.o.flag), r.o.relativeResidual);
     }

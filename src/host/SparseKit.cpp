@@ -383,8 +383,11 @@ struct OrderedRows {
         constexpr int kAhead = 8;
         for (int k = first; k < last; ++k) {
             if (k + kAhead < last) {
-                __builtin_prefetch(x + rowOf[k + kAhead]);
-                __builtin_prefetch(y + rowOf[k + kAhead], 1);
+                const int ahead = k + kAhead;
+                __builtin_prefetch(x + rowOf[ahead]);
+                __builtin_prefetch(y + rowOf[ahead], 1);
+                // The rows it reads, often just written by another thread.
+                for (int q = begin[ahead]; q < begin[ahead + 1]; ++q) __builtin_prefetch(y + columns[q]);
             }
             const int i = rowOf[k];
             T s = alpha * x[i];
