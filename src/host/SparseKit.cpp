@@ -409,14 +409,15 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
         rows.inOrder();
         return;
     }
-    // Mostly the faster way of the recent solves; now and then the other, to
-    // notice a change of the machine's load.
+    // The faster way of the recent solves. While the threaded solve wins, its
+    // own times show a change of the machine's load; while the in-order solve
+    // wins, every 64th solve tries the threaded one again.
     TriangularSchedule::Timing& timing = schedule.timing;
     const long long solve = timing.solves++;
     bool threaded = timing.threaded <= 0 || timing.inOrder <= 0
                         ? timing.threaded <= 0
                         : timing.threaded <= timing.inOrder;
-    if (timing.threaded > 0 && timing.inOrder > 0 && solve % 64 == 63) threaded = !threaded;
+    if (timing.threaded > 0 && timing.inOrder > 0 && solve % 64 == 63) threaded = true;
     const auto start = std::chrono::steady_clock::now();
     auto record = [&](double& average) {
         const double seconds =
