@@ -339,9 +339,12 @@ struct ScheduledRows {
 
     void inOrder() const { solveInOrder<T, kSorted>(m, rows); }
     int firstPosition(int) const { return 0; }
-    // Positions from .. to - 1 of the level order. The rows of a level lie far
-    // apart: fetch the offsets and the entries of the rows a few steps ahead.
-    void share(int from, int to, int&) const {
+    // Positions from .. to - 1 of the level order, once waitOthers returned.
+    // The rows of a level lie far apart: fetch the offsets and the entries of
+    // the rows a few steps ahead.
+    template <class Wait>
+    void share(int from, int to, int&, size_t, Wait waitOthers) const {
+        waitOthers();
         constexpr int kOffsetsAhead = 16, kEntriesAhead = 8;
         for (int k = from; k < to; ++k) {
             if (k + kOffsetsAhead < to) __builtin_prefetch(rows.pntrb + order[k + kOffsetsAhead]);
@@ -369,8 +372,20 @@ struct OrderedRows {
     void inOrder() const { solveInOrder<T, kSorted>(entries.rows, rows); }
     int firstPosition(int t) const { return entries.threadBegin[t]; }
     // The share from .. to - 1 of the level order, which the thread holds at
-    // its positions from `next` on.
-    void share(int from, int to, int& next) const {
+    // its positions from `next` on: first the rows that read only rows of
+    // this thread, then, once waitOthers returned, the rest.
+    template <class Wait>
+    void share(int from, int to, int& next, size_t index, Wait waitOthers) const {
+        const int first = next, last = next + (to - from);
+        const int own = first + entries.ownRows[index];
+        solveRange(first, own);
+        waitOthers();
+        solveRange(own, last);
+        next = last;
+    }
+
+private:
+    void solveRange(int first, int last) const {
         const int* rowOf = entries.rowOf.data();
         const int* begin = entries.begin.data();
         const int* columns = entries.columns.data();
@@ -379,14 +394,13 @@ struct OrderedRows {
         const T* x = rows.x;
         T* y = rows.y;
         const T alpha = rows.alpha;
-        const int first = next, last = next + (to - from);
         constexpr int kAhead = 8;
         for (int k = first; k < last; ++k) {
             if (k + kAhead < last) {
                 const int ahead = k + kAhead;
                 __builtin_prefetch(x + rowOf[ahead]);
                 __builtin_prefetch(y + rowOf[ahead], 1);
-                // The rows it reads, often just written by another thread.
+                // The rows it reads, some just written by another thread.
                 for (int q = begin[ahead]; q < begin[ahead + 1]; ++q) __builtin_prefetch(y + columns[q]);
             }
             const int i = rowOf[k];
@@ -395,7 +409,6 @@ struct OrderedRows {
             for (int q = begin[k]; q < end; ++q) s -= values[q] * y[columns[q]];
             y[i] = entries.unit ? s : s / diagonal[k];
         }
-        next = last;
     }
 };
 
@@ -446,16 +459,19 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
             const int t = omp_get_thread_num();
             int next = rows.firstPosition(t);
             for (int l = 0; l < levels; ++l) {
-                if (pointToPoint && l > 0) {
-                    const int last = schedule.waitLast[static_cast<size_t>(l) * team + t];
-                    for (int o = schedule.waitFirst[static_cast<size_t>(l) * team + t]; o <= last; ++o) {
+                const size_t index = static_cast<size_t>(l) * team + t;
+                auto waitOthers = [&] {
+                    if (!pointToPoint || l == 0) return;
+                    const int last = schedule.waitLast[index];
+                    for (int o = schedule.waitFirst[index]; o <= last; ++o) {
                         if (o == t) continue;
                         const std::atomic<long long>& done = schedule.progress[o].done;
                         spinUntil([&] { return done.load(std::memory_order_acquire) >= finished + l; });
                     }
-                }
+                };
                 const long long first = begin[l], size = begin[l + 1] - first;
-                rows.share(shareBegin(first, size, t, team), shareBegin(first, size, t + 1, team), next);
+                rows.share(shareBegin(first, size, t, team), shareBegin(first, size, t + 1, team),
+                           next, index, waitOthers);
                 if (pointToPoint) schedule.progress[t].done.store(finished + l + 1, std::memory_order_release);
                 else if (l + 1 < levels) barrier.wait();
             }
@@ -678,25 +694,61 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
     t.lower = schedule.lower;
     t.unit = upper(matdescra[2]) == 'U';
     t.team = team;
-    // Thread by thread, its shares of the levels in level order.
-    t.rowOf.resize(n);
-    t.threadBegin.assign(static_cast<size_t>(team) + 1, 0);
-    int position = 0;
-    for (int th = 0; th < team; ++th) {
-        t.threadBegin[th] = position;
-        for (int l = 0; l < levels; ++l) {
-            const long long first = schedule.levelBegin[l], size = schedule.levelBegin[l + 1] - first;
-            const int to = shareBegin(first, size, th + 1, team);
-            for (int k = shareBegin(first, size, th, team); k < to; ++k)
-                t.rowOf[position++] = schedule.order[k];
-        }
-    }
-    t.threadBegin[team] = position;
     // The entries the solve reads; like the schedule, an index outside the
     // matrix is not one of them.
     auto inTriangle = [&](int i, int col) {
         return col >= 0 && col < n && (t.lower ? col < i : col > i);
     };
+    // The thread that solves each row.
+    const int* order = schedule.order.data();
+    plix::LargeArray<int> owner(n);
+    auto forEachShare = [&](auto body) {
+        plix::parallelFor(levels, n >= kParallelThreshold, [&](int l) {
+            const long long first = schedule.levelBegin[l], size = schedule.levelBegin[l + 1] - first;
+            for (int th = 0; th < team; ++th)
+                body(static_cast<size_t>(l) * team + th, th, shareBegin(first, size, th, team),
+                     shareBegin(first, size, th + 1, team));
+        });
+    };
+    forEachShare([&](size_t, int th, int from, int to) {
+        for (int k = from; k < to; ++k) owner[order[k]] = th;
+    });
+    auto readsOnlyOwn = [&](int i, int th) {
+        for (int p = pntrb[i] - base; p < pntre[i] - base; ++p) {
+            const int col = indx[p] - base;
+            if (inTriangle(i, col) && owner[col] != th) return false;
+        }
+        return true;
+    };
+    // Thread by thread, its shares of the levels in level order; in each share
+    // the rows that read only this thread's rows first.
+    t.ownRows.resize(static_cast<size_t>(levels) * team);
+    forEachShare([&](size_t index, int th, int from, int to) {
+        int own = 0;
+        for (int k = from; k < to; ++k) own += readsOnlyOwn(order[k], th) ? 1 : 0;
+        t.ownRows[index] = own;
+    });
+    t.rowOf.resize(n);
+    t.threadBegin.assign(static_cast<size_t>(team) + 1, 0);
+    for (int th = 0; th < team; ++th) {
+        long long count = 0;
+        for (int l = 0; l < levels; ++l) {
+            const long long first = schedule.levelBegin[l], size = schedule.levelBegin[l + 1] - first;
+            count += shareBegin(first, size, th + 1, team) - shareBegin(first, size, th, team);
+        }
+        t.threadBegin[th + 1] = t.threadBegin[th] + static_cast<int>(count);
+    }
+    plix::parallelFor(team, n >= kParallelThreshold, [&](int th) {
+        int position = t.threadBegin[th];
+        for (int l = 0; l < levels; ++l) {
+            const long long first = schedule.levelBegin[l], size = schedule.levelBegin[l + 1] - first;
+            const int from = shareBegin(first, size, th, team), to = shareBegin(first, size, th + 1, team);
+            int own = position, other = position + t.ownRows[static_cast<size_t>(l) * team + th];
+            for (int k = from; k < to; ++k)
+                t.rowOf[readsOnlyOwn(order[k], th) ? own++ : other++] = order[k];
+            position = other;
+        }
+    });
     t.begin.resize(static_cast<size_t>(n) + 1);
     t.begin[0] = 0;
     plix::parallelFor(n, n >= kParallelThreshold, [&](int k) {

@@ -56,7 +56,9 @@ struct TriangularSchedule {
 // The entries a threaded solve of one triangle reads, copied so that each
 // thread of the schedule's team reads its shares of the levels one after the
 // other: thread t holds positions threadBegin[t] .. threadBegin[t + 1] - 1, its
-// share of every level in level order. Position k (row rowOf[k]) holds that
+// share of every level in level order. Each share starts with its
+// ownRows[l * team + t] rows that read only rows of the same thread, which
+// need no waiting; the others follow. Position k (row rowOf[k]) holds that
 // row's entries of the strict triangle in storage order (zero-based columns)
 // and, unless the diagonal is unit, the sum of its diagonal entries in storage
 // order. A copy: later changes to the matrix are not seen.
@@ -67,6 +69,7 @@ struct LevelOrderedTriangle {
     bool unit = false;
     int team = 1;
     std::vector<int> threadBegin;  // team + 1
+    std::vector<int> ownRows;      // per share (level, thread)
     plix::LargeArray<int> rowOf;
     plix::LargeArray<int> begin;   // rows + 1 offsets into columns and values
     plix::LargeArray<int> columns;

@@ -262,13 +262,27 @@ TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRow
 
         ASSERT_EQ(copy.threadBegin.front(), 0);
         ASSERT_EQ(copy.threadBegin.back(), g.n);
+        ASSERT_EQ(copy.ownRows.size(), static_cast<size_t>(s.levels()) * team);
+        auto readsOthers = [&](int r) {
+            for (int p = g.rowPtr[r] - base; p < g.rowPtr[r + 1] - base; ++p) {
+                const int c = g.colInd[p] - base;
+                if ((lower ? c < r : c > r) && ownerOf[c] != ownerOf[r]) return true;
+            }
+            return false;
+        };
         std::vector<int> seen(g.n, 0);
+        long long own = 0;
         for (int t = 0; t < team; ++t) {
+            int shareStart = copy.threadBegin[t];
             for (int k = copy.threadBegin[t]; k < copy.threadBegin[t + 1]; ++k) {
                 const int r = copy.rowOf[k];
                 ++seen[r];
                 EXPECT_EQ(ownerOf[r], t);
                 if (k > copy.threadBegin[t]) EXPECT_LE(levelOf[copy.rowOf[k - 1]], levelOf[r]);
+                if (k > shareStart && levelOf[copy.rowOf[k - 1]] != levelOf[r]) shareStart = k;
+                const int ownRows = copy.ownRows[static_cast<size_t>(levelOf[r]) * team + t];
+                EXPECT_EQ(readsOthers(r), k - shareStart >= ownRows) << "row " << r;
+                own += readsOthers(r) ? 0 : 1;
                 std::vector<std::pair<int, T>> expected;
                 T d = T(0);
                 for (int p = g.rowPtr[r] - base; p < g.rowPtr[r + 1] - base; ++p) {
@@ -284,6 +298,7 @@ TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRow
             }
         }
         EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), g.n);
+        EXPECT_GT(own, g.n / 2);  // most rows need no waiting
     }
 }
 
