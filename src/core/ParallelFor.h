@@ -30,4 +30,16 @@ inline void parallelForSimd(Index n, bool inParallel, Body&& body) {
     }
 }
 
+// The same handing the iterations out one at a time to the threads as they
+// become free, for bodies of very different cost.
+template <class Index, class Body>
+inline void parallelForDynamic(Index n, bool inParallel, Body&& body) {
+    if (inParallel) {
+#pragma omp parallel for schedule(dynamic)
+        for (Index i = 0; i < n; ++i) body(i);
+    } else {
+        for (Index i = 0; i < n; ++i) body(i);
+    }
+}
+
 }  // namespace plix

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/Exceptions.h"
+#include "core/ParallelFor.h"
 #include "host/HostVector.h"
 #include "host/Mkl.h"
 #include "host/SparseKit.h"
@@ -109,8 +110,16 @@ typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::ilu0Preconditioner() cons
     auto f = std::make_shared<HostCsrMatrixAlloc<T>>(this->rows(), this->cols(), this->nnz(),
                                                      indexBase());
     copyTo(*f);
+    // The rows a row of the factorization reads are those its lower solve
+    // reads: one schedule serves both.
+    const char lower[4] = {'T', 'L', 'U', matdescra()[3]};
+    auto schedule = std::make_shared<SparseKit::TriangularSchedule>(SparseKit::scheduleTriangle(
+        f->rows(), lower, f->colInd(), f->rowPtr(), f->rowPtr() + 1));
     factorIlu0(f->rows(), f->cols(), f->nnz(), indexBase().value(), f->values(), f->rowPtr(),
-               f->colInd());
+               f->colInd(), schedule.get());
+    // The solves keep their own record of which way is faster.
+    schedule->timing.threaded = schedule->timing.inOrder = 0;
+    static_cast<HostCsrMatrix<T>&>(*f).lowerSchedule_ = std::move(schedule);
     return f;
 }
 
@@ -166,9 +175,13 @@ typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::view(FillMode fill,
     v->matdescra()[2] = toMkl(diag);
     // The views are solved every iteration; their entries are fixed from here on.
     HostCsrMatrix<T>& view = *v;
-    view.schedule_ = std::make_shared<const SparseKit::TriangularSchedule>(
-        SparseKit::scheduleTriangle(this->rows(), v->matdescra(), this->colInd(),
-                                    this->rowPtr(), this->rowPtr() + 1));
+    const bool lower = fill == FillMode(FillMode::lower);
+    if (lower && lowerSchedule_ && lowerSchedule_->rows == this->rows())
+        view.schedule_ = lowerSchedule_;
+    else
+        view.schedule_ = std::make_shared<const SparseKit::TriangularSchedule>(
+            SparseKit::scheduleTriangle(this->rows(), v->matdescra(), this->colInd(),
+                                        this->rowPtr(), this->rowPtr() + 1));
     // The rows of a level lie far apart in the matrix: a threaded solve reads
     // them from a copy that holds each level's rows side by side.
     if (SparseKit::orderedSolveWorthwhile(*view.schedule_))
@@ -196,8 +209,14 @@ template <class T>
 void HostCsrMatrix<T>::copyTo(CsrMatrix<T>& target) const {
     const int nnz = target.nnz();
     if (nnz > 0) {
-        std::copy_n(this->values(), nnz, target.values());
-        std::copy_n(this->colInd(), nnz, target.colInd());
+        const T* values = this->values();
+        const int* colInd = this->colInd();
+        T* outValues = target.values();
+        int* outColInd = target.colInd();
+        plix::parallelForSimd(nnz, nnz >= 65536, [&](int i) {
+            outValues[i] = values[i];
+            outColInd[i] = colInd[i];
+        });
     }
     if (target.rows() >= 0) std::copy_n(this->rowPtr(), target.rows() + 1, target.rowPtr());
 }

@@ -59,6 +59,9 @@ public:
 
 private:
     std::shared_ptr<const SparseKit::TriangularSchedule> schedule_;
+    // Schedule of this matrix's lower triangle, kept from its factorization
+    // for its lower views (null otherwise).
+    std::shared_ptr<const SparseKit::TriangularSchedule> lowerSchedule_;
     // The triangle's entries in the schedule's order, where its levels are wide.
     std::shared_ptr<const SparseKit::LevelOrderedTriangle<T>> ordered_;
     // Built as the Jacobi operator: entry i of the arrays is (i, i).

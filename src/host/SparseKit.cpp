@@ -412,6 +412,33 @@ private:
     }
 };
 
+// Rows of a schedule handed to a task, share by share.
+struct TaskRows {
+    void (*task)(void*, int);
+    void (*ahead)(void*, int);
+    void* context;
+    const int* order;
+    int m;
+    bool lower;
+
+    void inOrder() const {
+        if (lower)
+            for (int i = 0; i < m; ++i) task(context, i);
+        else
+            for (int i = m - 1; i >= 0; --i) task(context, i);
+    }
+    int firstPosition(int) const { return 0; }
+    template <class Wait>
+    void share(int from, int to, int&, size_t, Wait waitOthers) const {
+        waitOthers();
+        constexpr int kAhead = 8;
+        for (int k = from; k < to; ++k) {
+            if (k + kAhead < to) ahead(context, order[k + kAhead]);
+            task(context, order[k]);
+        }
+    }
+};
+
 // Level by level, the positions of a level split statically over the team;
 // each level ends at a barrier.
 template <class Rows>
@@ -598,6 +625,13 @@ void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, cons
     else solveByLevels(*schedule, OrderedRows<T, false>{rows, *ordered});
 }
 
+void runByLevels(const TriangularSchedule& schedule, void (*task)(void*, int),
+                 void (*ahead)(void*, int), void* context) {
+    if (schedule.rows <= 0) return;
+    solveByLevels(schedule, TaskRows{task, ahead, context, schedule.order.data(), schedule.rows,
+                                     schedule.lower});
+}
+
 bool orderedSolveWorthwhile(const TriangularSchedule& schedule) {
     return levelsWorthThreads(schedule);
 }
@@ -650,7 +684,7 @@ TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* ind
     const int* order = schedule.order.data();
     const bool inParallel = n >= kParallelThreshold;
     auto forEachShare = [&](auto body) {
-        plix::parallelFor(levels, inParallel, [&](int l) {
+        plix::parallelForDynamic(levels, inParallel, [&](int l) {
             const long long first = levelBegin[l], size = levelBegin[l + 1] - first;
             for (int t = 0; t < team; ++t)
                 body(l, t, shareBegin(first, size, t, team), shareBegin(first, size, t + 1, team));
@@ -703,7 +737,7 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
     const int* order = schedule.order.data();
     plix::LargeArray<int> owner(n);
     auto forEachShare = [&](auto body) {
-        plix::parallelFor(levels, n >= kParallelThreshold, [&](int l) {
+        plix::parallelForDynamic(levels, n >= kParallelThreshold, [&](int l) {
             const long long first = schedule.levelBegin[l], size = schedule.levelBegin[l + 1] - first;
             for (int th = 0; th < team; ++th)
                 body(static_cast<size_t>(l) * team + th, th, shareBegin(first, size, th, team),

@@ -94,6 +94,21 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
 // Whether the levels of the schedule are wide enough for a threaded solve.
 bool orderedSolveWorthwhile(const TriangularSchedule& schedule);
 
+// Runs task(context, i) for every row i of the schedule, each after the rows
+// it depends on: the rows of a level at the same time on all threads, or all
+// rows in substitution order on the calling thread where the levels are
+// narrow. A thread calls ahead(context, j) for the row j it takes a few rows
+// later (to prefetch what that row reads). Neither may throw.
+void runByLevels(const TriangularSchedule& schedule, void (*task)(void* context, int row),
+                 void (*ahead)(void* context, int row), void* context);
+// The same with a row object: row(i) runs row i, row.ahead(j) prefetches for row j.
+template <class Row>
+void forEachRowByLevels(const TriangularSchedule& schedule, Row& row) {
+    runByLevels(
+        schedule, [](void* context, int i) { (*static_cast<Row*>(context))(i); },
+        [](void* context, int i) { static_cast<Row*>(context)->ahead(i); }, &row);
+}
+
 // y := alpha op(A) x + beta y for an m x k CSR matrix; trans 'N', 'T' or 'C'
 // (either case). Row i's entries lie at pntrb[i] - base .. pntre[i] - base - 1,
 // base from matdescra[3] ('C' zero, 'F' one). Duplicate entries add up.

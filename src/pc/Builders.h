@@ -5,6 +5,10 @@
 #include "core/Complex.h"
 #include "host/CsrArrays.h"
 
+namespace SparseKit {
+struct TriangularSchedule;
+}
+
 namespace Iterative {
 
 #define PLIX_DECLARE_BUILDERS(T)                                                               \
@@ -21,9 +25,11 @@ namespace Iterative {
        meeting an exactly zero pivot becomes the identity. */                                   \
     void invertDenseBlock(int m, T* block, int ld);                                             \
     /* ILU(0) in place: L strictly below the diagonal (unit diagonal implied), U on and         \
-       above it. */                                                                             \
+       above it. With the level schedule of the pattern's lower triangle, the rows of            \
+       a level are factored at the same time (the same result). */                              \
     void factorIlu0(int rows, int cols, int nnz, int base, T* values, const int* rowPtr,       \
-                    const int* colInd);                                                         \
+                    const int* colInd,                                                          \
+                    const SparseKit::TriangularSchedule* lowerSchedule = nullptr);              \
     /* Right approximate inverse on the given zero-based pattern, column by column. */          \
     void generateSpai(int rows, int cols, int nnz, int base, const T* values, const int* rowPtr, \
                       const int* colInd, T* outValues, const int* outRowPtr,                    \

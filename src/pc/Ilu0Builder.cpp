@@ -1,7 +1,11 @@
-// ILU(0) in place, IKJ order with a per-column marker.
+// ILU(0) in place, IKJ order: with a per-column marker, or level by level
+// on rows whose columns ascend.
+#include <atomic>
 #include <vector>
 
 #include "core/Exceptions.h"
+#include "core/ParallelFor.h"
+#include "host/SparseKit.h"
 #include "pc/Builders.h"
 
 namespace Iterative {
@@ -24,25 +28,82 @@ plix::Complex<R> multiplier(const plix::Complex<R>& pivot, const plix::Complex<R
     return plix::Complex<R>(pivot.real() * s, -pivot.imag() * s) * entry;
 }
 
+// Row i with every row it reads (those of its entries left of the diagonal)
+// already factored, its columns ascending: the arithmetic of the marker loop
+// below, finding row k's columns in row i by walking both rows. Returns false
+// at a zero pivot.
 template <class T>
-void ilu0(int rows, int base, T* values, const int* rowPtr, const int* colInd) {
+bool factorSortedRow(int i, int base, T* values, const int* rowPtr, const int* colInd,
+                     const int* diagonal) {
+    const int last = rowPtr[i + 1] - base;
+    for (int p = rowPtr[i] - base; p < diagonal[i]; ++p) {
+        const int k = colInd[p] - base;
+        const int q = diagonal[k];
+        if (isZeroPivot(values[q])) return false;
+        const T l = multiplier(values[q], values[p]);
+        values[p] = l;
+        // Row k right of its diagonal holds columns above k: in row i they lie right of p.
+        int t = p + 1;
+        for (int r = q + 1; r < rowPtr[k + 1] - base && t < last; ++r) {
+            while (t < last && colInd[t] < colInd[r]) ++t;
+            if (t < last && colInd[t] == colInd[r]) values[t] -= l * values[r];
+        }
+    }
+    return true;
+}
+
+template <class T>
+void ilu0(int rows, int base, T* values, const int* rowPtr, const int* colInd,
+          const SparseKit::TriangularSchedule* lowerSchedule) {
     const int n = rows > 0 ? rows : 0;
     if (n == 0) return;
     std::vector<int> diagonal(n);
-    std::vector<int> marker(n, -1);
 
     // All diagonals first, so that a missing one leaves the values untouched.
-    for (int i = 0; i < n; ++i) {
+    std::atomic<bool> missing{false}, unsorted{false};
+    plix::parallelFor(n, n >= 65536, [&](int i) {
         int d = -1;
-        for (int p = rowPtr[i] - base; p < rowPtr[i + 1] - base; ++p)
-            if (colInd[p] - base == i) {
-                d = p;
-                break;
-            }
-        if (d < 0) throwPreconditionerError("input matrix is missing a diagonal element");
+        for (int p = rowPtr[i] - base; p < rowPtr[i + 1] - base; ++p) {
+            if (d < 0 && colInd[p] - base == i) d = p;
+            if (p > rowPtr[i] - base && colInd[p] <= colInd[p - 1])
+                unsorted.store(true, std::memory_order_relaxed);
+        }
+        if (d < 0) missing.store(true, std::memory_order_relaxed);
         diagonal[i] = d;
+    });
+    if (missing.load()) throwPreconditionerError("input matrix is missing a diagonal element");
+    const bool sorted = !unsorted.load();
+
+    // Rows in ascending order: the rows of a level at the same time.
+    if (sorted && lowerSchedule && lowerSchedule->lower && lowerSchedule->rows == n &&
+        lowerSchedule->base == base) {
+        std::atomic<bool> zeroPivot{false};
+        // The rows of a level lie far apart: fetch a row's entries ahead.
+        struct Row {
+            int base;
+            T* values;
+            const int* rowPtr;
+            const int* colInd;
+            const int* diagonal;
+            std::atomic<bool>& zeroPivot;
+            void operator()(int i) {
+                if (!factorSortedRow(i, base, values, rowPtr, colInd, diagonal))
+                    zeroPivot.store(true, std::memory_order_relaxed);
+            }
+            void ahead(int i) const {
+                const int p = rowPtr[i] - base;
+                __builtin_prefetch(colInd + p);
+                __builtin_prefetch(values + p);
+                __builtin_prefetch(diagonal + i);
+            }
+        } row{base, values, rowPtr, colInd, diagonal.data(), zeroPivot};
+        SparseKit::forEachRowByLevels(*lowerSchedule, row);
+        if (zeroPivot.load())
+            throwPreconditionerError("input matrix has an explicit zero on the diagonal");
+        return;
     }
 
+    std::vector<int> marker(n, -1);
     for (int i = 0; i < n; ++i) {
         const int first = rowPtr[i] - base;
         const int last = rowPtr[i + 1] - base;
@@ -71,8 +132,8 @@ void ilu0(int rows, int base, T* values, const int* rowPtr, const int* colInd) {
 
 #define PLIX_DEFINE_ILU0(T)                                                                   \
     void factorIlu0(int rows, int, int, int base, T* values, const int* rowPtr,              \
-                    const int* colInd) {                                                     \
-        ilu0(rows, base, values, rowPtr, colInd);                                            \
+                    const int* colInd, const SparseKit::TriangularSchedule* lowerSchedule) { \
+        ilu0(rows, base, values, rowPtr, colInd, lowerSchedule);                             \
     }
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_ILU0)
 #undef PLIX_DEFINE_ILU0

@@ -1,5 +1,8 @@
 // ILU(0) on raw CSR arrays.
+#include <cstring>
+
 #include "PcTestUtil.h"
+#include "host/SparseKit.h"
 #include "pc/Builders.h"
 
 using namespace pctest;
@@ -139,4 +142,67 @@ TEST(Ilu0BuilderErrors, ComplexZeroPivotNeedsBothPartsZero) {
     const auto e = libraryError([&] { factor(a); });
     EXPECT_EQ(e.first, 2);
     EXPECT_EQ(e.second, "input matrix has an explicit zero on the diagonal");
+}
+
+// 7-point pattern of an m^3 grid, columns ascending, with random values, a
+// dominant diagonal and, in every 5th row, one more entry far left.
+template <class T>
+Csr<T> sortedGrid(int m, int base) {
+    const int n = m * m * m;
+    Lcg rng(11);
+    std::vector<std::vector<std::pair<int, T>>> rows(n);
+    for (int r = 0; r < n; ++r) {
+        const int i = r % m, j = (r / m) % m, k = r / (m * m);
+        auto put = [&](int c) {
+            rows[r].push_back({c, c == r ? value<T>(8.0, 1.0) : value<T>(rng.next(), rng.next())});
+        };
+        if (r % 5 == 0 && r > 3 * m * m) put(r - 3 * m * m);
+        if (k > 0) put(r - m * m);
+        if (j > 0) put(r - m);
+        if (i > 0) put(r - 1);
+        put(r);
+        if (i < m - 1) put(r + 1);
+        if (j < m - 1) put(r + m);
+        if (k < m - 1) put(r + m * m);
+    }
+    return fromRows<T>(n, rows, base);
+}
+
+// Level by level on several threads, the factors are those of the row-by-row
+// loop to the last bit; a zero pivot met on the way is still reported.
+TYPED_TEST(Ilu0Builder, LevelByLevelEqualsRowByRow) {
+    using T = TypeParam;
+    for (int base : {0, 1}) {
+        auto serial = sortedGrid<T>(34, base);
+        auto levels = serial;
+        factor(serial);
+        for (int threads : {3, allThreads()}) {
+            auto a = levels;
+            withThreads(threads, [&] {
+                const char descr[4] = {'T', 'L', 'U', base ? 'F' : 'C'};
+                const SparseKit::TriangularSchedule s = SparseKit::scheduleTriangle(
+                    a.n, descr, a.colInd.data(), a.rowPtr.data(), a.rowPtr.data() + 1);
+                ASSERT_TRUE(SparseKit::orderedSolveWorthwhile(s));
+                Iterative::factorIlu0(a.n, a.n, a.nnz(), a.base, a.values.data(),
+                                      a.rowPtr.data(), a.colInd.data(), &s);
+                EXPECT_EQ(std::memcmp(a.values.data(), serial.values.data(),
+                                      a.values.size() * sizeof(T)), 0)
+                    << "base " << base << ", threads " << threads;
+
+                // U's diagonal of a middle row becomes zero: the rows below it that read it fail.
+                auto b = levels;
+                const int row = b.n / 2;
+                for (int p = b.rowPtr[row] - base; p < b.rowPtr[row + 1] - base; ++p)
+                    if (b.colInd[p] - base == row) b.values[p] = T(0);
+                for (int p = b.rowPtr[row] - base; p < b.rowPtr[row + 1] - base; ++p)
+                    if (b.colInd[p] - base < row) b.values[p] = T(0);
+                const auto e = libraryError([&] {
+                    Iterative::factorIlu0(b.n, b.n, b.nnz(), b.base, b.values.data(),
+                                          b.rowPtr.data(), b.colInd.data(), &s);
+                });
+                EXPECT_EQ(e.first, 2);
+                EXPECT_EQ(e.second, "input matrix has an explicit zero on the diagonal");
+            });
+        }
+    }
 }
