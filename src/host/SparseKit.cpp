@@ -636,6 +636,32 @@ bool orderedSolveWorthwhile(const TriangularSchedule& schedule) {
     return levelsWorthThreads(schedule);
 }
 
+namespace {
+
+// Calls body(index, thread, from, to) for every share of a team of `team`
+// threads: the positions from .. to - 1 of level l that the thread solves,
+// index = l * team + thread. The levels run in parallel.
+template <class Body>
+void forEachShare(const TriangularSchedule& schedule, int team, Body body) {
+    const int* levelBegin = schedule.levelBegin.data();
+    plix::parallelForDynamic(schedule.levels(), schedule.rows >= kParallelThreshold, [&](int l) {
+        const long long first = levelBegin[l], size = levelBegin[l + 1] - first;
+        for (int t = 0; t < team; ++t)
+            body(static_cast<size_t>(l) * team + t, t, shareBegin(first, size, t, team),
+                 shareBegin(first, size, t + 1, team));
+    });
+}
+
+// Writes the thread of the team that solves each row to owner (rows entries).
+void ownersOfRows(const TriangularSchedule& schedule, int team, int* owner) {
+    const int* order = schedule.order.data();
+    forEachShare(schedule, team, [&](size_t, int t, int from, int to) {
+        for (int k = from; k < to; ++k) owner[order[k]] = t;
+    });
+}
+
+}  // namespace
+
 TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* indx,
                                     const int* pntrb, const int* pntre) {
     TriangularSchedule schedule;
@@ -678,25 +704,14 @@ TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* ind
 
     const int team = omp_get_max_threads();
     if (team < 2 || !levelsWorthThreads(schedule)) return schedule;
-    // The thread of the team that solves each row (reusing the levels' array).
+    // The thread of the team that solves each row (in the levels' array).
     plix::LargeArray<int>& owner = level;
-    const int* levelBegin = schedule.levelBegin.data();
+    ownersOfRows(schedule, team, owner.data());
     const int* order = schedule.order.data();
-    const bool inParallel = n >= kParallelThreshold;
-    auto forEachShare = [&](auto body) {
-        plix::parallelForDynamic(levels, inParallel, [&](int l) {
-            const long long first = levelBegin[l], size = levelBegin[l + 1] - first;
-            for (int t = 0; t < team; ++t)
-                body(l, t, shareBegin(first, size, t, team), shareBegin(first, size, t + 1, team));
-        });
-    };
-    forEachShare([&](int, int t, int from, int to) {
-        for (int k = from; k < to; ++k) owner[order[k]] = t;
-    });
     const size_t shares = static_cast<size_t>(levels) * team;
     schedule.waitFirst.resize(shares);
     schedule.waitLast.resize(shares);
-    forEachShare([&](int l, int t, int from, int to) {
+    forEachShare(schedule, team, [&](size_t index, int t, int from, int to) {
         int firstThread = team, lastThread = -1;
         for (int k = from; k < to; ++k) {
             const int i = order[k];
@@ -707,8 +722,8 @@ TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* ind
                 lastThread = std::max(lastThread, owner[col]);
             }
         }
-        schedule.waitFirst[static_cast<size_t>(l) * team + t] = firstThread;
-        schedule.waitLast[static_cast<size_t>(l) * team + t] = lastThread;
+        schedule.waitFirst[index] = firstThread;
+        schedule.waitLast[index] = lastThread;
     });
     schedule.progress = std::vector<TriangularSchedule::Progress>(team);
     schedule.team = team;
@@ -736,17 +751,7 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
     // The thread that solves each row.
     const int* order = schedule.order.data();
     plix::LargeArray<int> owner(n);
-    auto forEachShare = [&](auto body) {
-        plix::parallelForDynamic(levels, n >= kParallelThreshold, [&](int l) {
-            const long long first = schedule.levelBegin[l], size = schedule.levelBegin[l + 1] - first;
-            for (int th = 0; th < team; ++th)
-                body(static_cast<size_t>(l) * team + th, th, shareBegin(first, size, th, team),
-                     shareBegin(first, size, th + 1, team));
-        });
-    };
-    forEachShare([&](size_t, int th, int from, int to) {
-        for (int k = from; k < to; ++k) owner[order[k]] = th;
-    });
+    ownersOfRows(schedule, team, owner.data());
     auto readsOnlyOwn = [&](int i, int th) {
         for (int p = pntrb[i] - base; p < pntre[i] - base; ++p) {
             const int col = indx[p] - base;
@@ -757,7 +762,7 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
     // Thread by thread, its shares of the levels in level order; in each share
     // the rows that read only this thread's rows first.
     t.ownRows.resize(static_cast<size_t>(levels) * team);
-    forEachShare([&](size_t index, int th, int from, int to) {
+    forEachShare(schedule, team, [&](size_t index, int th, int from, int to) {
         int own = 0;
         for (int k = from; k < to; ++k) own += readsOnlyOwn(order[k], th) ? 1 : 0;
         t.ownRows[index] = own;
