@@ -13,16 +13,6 @@ void initOptions(plixSparseCsrOptions* o) { initCsrOptions(o); }
 void initOptions(plixSparseCscOptions* o) { initCscOptions(o); }
 void initOptions(plixSparseMatrixFreeOptions* o) { initMatrixFreeOptions(o); }
 
-template <class Options>
-Options copyOrDefault(const Options* opts) {
-    Options copy;
-    if (opts)
-        copy = *opts;
-    else
-        initOptions(&copy);
-    return copy;
-}
-
 void require(bool ok, const char* message) {
     if (!ok) throwArgumentError(message);
 }
@@ -34,7 +24,7 @@ ArrayDataFormat<T, Options, Code>::ArrayDataFormat(const Options* opts, int n, i
                                                    const T* a, const int* first,
                                                    const int* second, T* x, const T* b,
                                                    const char* firstName, const char* secondName)
-    : formatOpts(copyOrDefault(opts)),
+    : formatOpts(copyOrDefault(opts, initOptions)),
       n(n),
       nnz(nnz),
       a(a),
@@ -75,7 +65,7 @@ template <class T>
 MatrixFreeDataFormat<T>::MatrixFreeDataFormat(const plixSparseMatrixFreeOptions* opts, int n,
                                               MatrixFreeCallback<T> ax, void* userData, T* x,
                                               const T* b)
-    : formatOpts(copyOrDefault(opts)), n(n), ax(ax), userData(userData), x(x), b(b) {
+    : formatOpts(copyOrDefault(opts, initOptions)), n(n), ax(ax), userData(userData), x(x), b(b) {
     require(n >= 0, "n >= 0");
     require(ax != nullptr, "ax != 0");
     require(x != nullptr, "x != 0");

@@ -5,6 +5,17 @@
 
 namespace Iterative {
 
+// The caller's record, or the defaults where it passed none.
+template <class Options>
+Options copyOrDefault(const Options* opts, void (*init)(Options*)) {
+    Options o;
+    if (opts)
+        o = *opts;
+    else
+        init(&o);
+    return o;
+}
+
 void initConfig(plixSparseConfig* config);
 
 void initHostOptions(plixSparseHostOptions* opts);

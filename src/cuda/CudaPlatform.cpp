@@ -25,10 +25,7 @@ void checkCommon(int deviceId, int debug, int useHybridFormat) {
 
 CudaPlatform::CudaPlatform(Context* context, const plixSparseCudaOptions* options)
     : Platform(context) {
-    if (options)
-        options_ = *options;
-    else
-        initCudaOptions(&options_);
+    options_ = copyOrDefault(options, initCudaOptions);
     checkCommon(options_.deviceId, options_.debug, options_.useHybridFormat);
     if (static_cast<unsigned long long>(storedValue(options_.reordering)) > 2u)
         throwArgumentError(switchMessage("platformOpts.reordering",
@@ -39,10 +36,7 @@ CudaPlatform::CudaPlatform(Context* context, const plixSparseCudaOptions* option
 CudaDevicePlatform::CudaDevicePlatform(Context* context,
                                        const plixSparseCudaDeviceOptions* options)
     : Platform(context) {
-    if (options)
-        options_ = *options;
-    else
-        initCudaDeviceOptions(&options_);
+    options_ = copyOrDefault(options, initCudaDeviceOptions);
     checkCommon(options_.deviceId, options_.debug, options_.useHybridFormat);
 }
 

@@ -64,10 +64,7 @@ const T* callerB(DataFormat<T>& data) {
 
 HostPlatform::HostPlatform(Context* context, const plixSparseHostOptions* options)
     : Platform(context) {
-    if (options)
-        options_ = *options;
-    else
-        initHostOptions(&options_);
+    options_ = copyOrDefault(options, initHostOptions);
     if (static_cast<unsigned>(options_.debug) > 1u)
         throwArgumentError(switchMessage("platformOpts.debug", {"0", "1"}));
     if (static_cast<unsigned long long>(storedValue(options_.reordering)) > 2u)

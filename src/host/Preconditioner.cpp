@@ -5,8 +5,7 @@
 namespace Iterative {
 
 NoPreconditioner::NoPreconditioner(const plixSparseEmptyOptions* opts) {
-    initEmptyOptions(&options_);
-    if (opts) options_ = *opts;
+    options_ = copyOrDefault(opts, initEmptyOptions);
 }
 
 }  // namespace Iterative

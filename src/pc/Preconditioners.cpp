@@ -10,16 +10,6 @@ namespace Iterative {
 
 namespace {
 
-template <class Options>
-Options copyOrDefault(const Options* opts, void (*init)(Options*)) {
-    Options o;
-    if (opts)
-        o = *opts;
-    else
-        init(&o);
-    return o;
-}
-
 // The product arguments alpha = 1 and beta = 0 of the value type.
 template <class T>
 T one() { return T(1); }

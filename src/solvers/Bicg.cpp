@@ -8,11 +8,7 @@
 namespace Iterative {
 
 Bicg::Bicg(const plixSparseBicgOptions* opts) {
-    if (opts) {
-        options_ = *opts;
-    } else {
-        initBicgOptions(&options_);
-    }
+    options_ = copyOrDefault(opts, initBicgOptions);
 }
 
 void Bicg::validateOptions() {}

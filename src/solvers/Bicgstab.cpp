@@ -8,11 +8,7 @@
 namespace Iterative {
 
 Bicgstab::Bicgstab(const plixSparseBicgstabOptions* opts) {
-    if (opts) {
-        options_ = *opts;
-    } else {
-        initBicgstabOptions(&options_);
-    }
+    options_ = copyOrDefault(opts, initBicgstabOptions);
 }
 
 void Bicgstab::validateOptions() {}

@@ -14,11 +14,7 @@
 namespace Iterative {
 
 Bicgstabl::Bicgstabl(const plixSparseBicgstablOptions* opts) {
-    if (opts) {
-        options_ = *opts;
-    } else {
-        initBicgstablOptions(&options_);
-    }
+    options_ = copyOrDefault(opts, initBicgstablOptions);
 }
 
 void Bicgstabl::validateOptions() {

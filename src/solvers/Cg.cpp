@@ -8,11 +8,7 @@
 namespace Iterative {
 
 Cg::Cg(const plixSparseCgOptions* opts) {
-    if (opts) {
-        options_ = *opts;
-    } else {
-        initCgOptions(&options_);
-    }
+    options_ = copyOrDefault(opts, initCgOptions);
 }
 
 void Cg::validateOptions() {}

@@ -18,11 +18,7 @@
 namespace Iterative {
 
 Gmres::Gmres(const plixSparseGmresOptions* opts) {
-    if (opts) {
-        options_ = *opts;
-    } else {
-        initGmresOptions(&options_);
-    }
+    options_ = copyOrDefault(opts, initGmresOptions);
 }
 
 void Gmres::validateOptions() {

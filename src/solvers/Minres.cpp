@@ -12,11 +12,7 @@
 namespace Iterative {
 
 Minres::Minres(const plixSparseMinresOptions* opts) {
-    if (opts) {
-        options_ = *opts;
-    } else {
-        initMinresOptions(&options_);
-    }
+    options_ = copyOrDefault(opts, initMinresOptions);
 }
 
 void Minres::validateOptions() {}

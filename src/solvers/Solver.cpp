@@ -12,11 +12,7 @@ namespace Iterative {
 Solver::Solver() : bestResidual_(DBL_MAX) {}
 
 NoSolver::NoSolver(const plixSparseEmptyOptions* opts) {
-    if (opts) {
-        options_ = *opts;
-    } else {
-        initEmptyOptions(&options_);
-    }
+    options_ = copyOrDefault(opts, initEmptyOptions);
 }
 
 template <class T>
