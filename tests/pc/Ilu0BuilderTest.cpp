@@ -168,6 +168,31 @@ Csr<T> sortedGrid(int m, int base) {
     return fromRows<T>(n, rows, base);
 }
 
+// Gaussian elimination on dense storage with every update outside the
+// pattern dropped: the definition of ILU(0).
+TYPED_TEST(Ilu0Builder, GridFactorsEqualDenseEliminationOnThePattern) {
+    using T = TypeParam;
+    for (int base : {0, 1}) {
+        auto a = sortedGrid<T>(5, base);
+        const int n = a.n;
+        std::vector<T> d = toDense(a);
+        std::vector<char> inPattern(static_cast<size_t>(n) * n, 0);
+        for (int i = 0; i < n; ++i)
+            for (int p = a.rowPtr[i] - base; p < a.rowPtr[i + 1] - base; ++p)
+                inPattern[static_cast<size_t>(i) * n + a.colInd[p] - base] = 1;
+        for (int i = 0; i < n; ++i)
+            for (int k = 0; k < i; ++k) {
+                if (!inPattern[static_cast<size_t>(i) * n + k]) continue;
+                const T l = d[i * n + k] / d[k * n + k];
+                d[i * n + k] = l;
+                for (int j = k + 1; j < n; ++j)
+                    if (inPattern[static_cast<size_t>(i) * n + j]) d[i * n + j] -= l * d[k * n + j];
+            }
+        factor(a);
+        expectNear(toDense(a), d, 100 * tolerance<T>(), "base " + std::to_string(base));
+    }
+}
+
 // Level by level on several threads, the factors are those of the row-by-row
 // loop to the last bit; a zero pivot met on the way is still reported.
 TYPED_TEST(Ilu0Builder, LevelByLevelEqualsRowByRow) {
