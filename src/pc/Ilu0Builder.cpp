@@ -1,5 +1,4 @@
-// ILU(0) in place, IKJ order: with a per-column marker, or level by level
-// on rows whose columns ascend.
+// ILU(0) in place, IKJ order, row by row or level by level.
 #include <atomic>
 #include <vector>
 
@@ -29,9 +28,8 @@ plix::Complex<R> multiplier(const plix::Complex<R>& pivot, const plix::Complex<R
 }
 
 // Row i with every row it reads (those of its entries left of the diagonal)
-// already factored, its columns ascending: the arithmetic of the marker loop
-// below, finding row k's columns in row i by walking both rows. Returns false
-// at a zero pivot.
+// already factored, its columns ascending: row k's columns are found in row i
+// by walking both rows. Returns false at a zero pivot.
 template <class T>
 bool factorSortedRow(int i, int base, T* values, const int* rowPtr, const int* colInd,
                      const int* diagonal) {
@@ -72,10 +70,17 @@ void ilu0(int rows, int base, T* values, const int* rowPtr, const int* colInd,
         diagonal[i] = d;
     });
     if (missing.load()) throwPreconditionerError("input matrix is missing a diagonal element");
-    const bool sorted = !unsorted.load();
+    // The rows before the first unsorted one are factored, in order; that
+    // row is then refused.
+    int sortedRows = n;
+    if (unsorted.load()) {
+        for (int i = 0; i < n && sortedRows == n; ++i)
+            for (int p = rowPtr[i] - base + 1; p < rowPtr[i + 1] - base; ++p)
+                if (colInd[p] <= colInd[p - 1]) sortedRows = i;
+    }
 
-    // Rows in ascending order: the rows of a level at the same time.
-    if (sorted && lowerSchedule && lowerSchedule->lower && lowerSchedule->rows == n &&
+    // The rows of a level at the same time.
+    if (sortedRows == n && lowerSchedule && lowerSchedule->lower && lowerSchedule->rows == n &&
         lowerSchedule->base == base) {
         std::atomic<bool> zeroPivot{false};
         // The rows of a level lie far apart: fetch a row's entries ahead.
@@ -103,29 +108,10 @@ void ilu0(int rows, int base, T* values, const int* rowPtr, const int* colInd,
         return;
     }
 
-    std::vector<int> marker(n, -1);
-    for (int i = 0; i < n; ++i) {
-        const int first = rowPtr[i] - base;
-        const int last = rowPtr[i + 1] - base;
-        for (int p = first; p < last; ++p) {
-            if (p > first && colInd[p] <= colInd[p - 1])
-                throwPreconditionerError("input matrix must be sorted");
-            marker[colInd[p] - base] = p;
-        }
-        for (int p = first; p < diagonal[i]; ++p) {
-            const int k = colInd[p] - base;
-            const int q = diagonal[k];
-            if (isZeroPivot(values[q]))
-                throwPreconditionerError("input matrix has an explicit zero on the diagonal");
-            const T l = multiplier(values[q], values[p]);
-            values[p] = l;
-            for (int r = q + 1; r < rowPtr[k + 1] - base; ++r) {
-                const int t = marker[colInd[r] - base];
-                if (t != -1) values[t] -= l * values[r];
-            }
-        }
-        for (int p = first; p < last; ++p) marker[colInd[p] - base] = -1;
-    }
+    for (int i = 0; i < sortedRows; ++i)
+        if (!factorSortedRow(i, base, values, rowPtr, colInd, diagonal.data()))
+            throwPreconditionerError("input matrix has an explicit zero on the diagonal");
+    if (sortedRows < n) throwPreconditionerError("input matrix must be sorted");
 }
 
 }  // namespace
