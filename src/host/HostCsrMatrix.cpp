@@ -184,7 +184,7 @@ typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::view(FillMode fill,
                                         this->rowPtr(), this->rowPtr() + 1));
     // The rows of a level lie far apart in the matrix: a threaded solve reads
     // them from a copy that holds each level's rows side by side.
-    if (SparseKit::orderedSolveWorthwhile(*view.schedule_))
+    if (SparseKit::levelsWorthThreads(*view.schedule_))
         view.ordered_ = std::make_shared<const SparseKit::LevelOrderedTriangle<T>>(
             SparseKit::orderTriangle(*view.schedule_, v->matdescra(), this->values(),
                                      this->colInd(), this->rowPtr(), this->rowPtr() + 1));

@@ -324,12 +324,6 @@ private:
     alignas(64) std::atomic<int> generation_{0};
 };
 
-bool levelsWorthThreads(const TriangularSchedule& schedule) {
-    const int m = schedule.rows;
-    return m >= kParallelThreshold / 8 &&
-           static_cast<long long>(schedule.levels()) * kMinAverageLevelWidth <= m;
-}
-
 // The rows of a schedule solved through the CSR arrays, share by share.
 template <class T, bool kSorted>
 struct ScheduledRows {
@@ -632,8 +626,10 @@ void runByLevels(const TriangularSchedule& schedule, void (*task)(void*, int),
                                      schedule.lower});
 }
 
-bool orderedSolveWorthwhile(const TriangularSchedule& schedule) {
-    return levelsWorthThreads(schedule);
+bool levelsWorthThreads(const TriangularSchedule& schedule) {
+    const int m = schedule.rows;
+    return m >= kParallelThreshold / 8 &&
+           static_cast<long long>(schedule.levels()) * kMinAverageLevelWidth <= m;
 }
 
 namespace {
