@@ -30,12 +30,7 @@ void Solver::initialResidual(const Matrix<T>& A, Vector<T>& x, const Vector<T>& 
         x.fill(T(0));
         r.copy(b);
     }
-    result_->absoluteResidual = static_cast<double>(r.nrm2());
-    if (result_->iterations == 0) result_->initialResidual = result_->absoluteResidual;
-    updateRelativeResidual();
-    if (config_->residualVector) recordResidual();
-    if (config_->useBestAnswer) trackBest(x);
-    checkStop(x);
+    updateResidual(x, r);
 }
 
 template <class T>
