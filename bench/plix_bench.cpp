@@ -319,15 +319,13 @@ const int gmresRestart = 20;
 // paid once when it leaves the cache (a write that reads nothing first pays no
 // read, like the triad's). Averaged over repeated iterations.
 //
-// A triangular solve on the array holding both ILU0 factors reads only the
-// entries of its triangle, but memory moves whole 64-byte lines: the fraction
-// of the lines of values and column indices holding the triangle's entries is
-// measured on the matrix.
+// A triangular solve of an ILU0 factor reads the copy of its triangle that
+// the library keeps for the solves: row numbers, entry offsets, the strict
+// triangle's values and column indices, and U's diagonal.
 
 struct Operand {
     int array;
     bool read, write;
-    double density = 1.0;  // fraction of the array's bytes a call moves
 };
 
 struct Call {
@@ -385,7 +383,7 @@ private:
     double touch(const Operand& o, long long index) {
         const long long key = (static_cast<long long>(o.array) << 32) | index;
         const double count = chunks(o.array);
-        const double bytes = o.density * arrays_.bytes[o.array] / count;
+        const double bytes = arrays_.bytes[o.array] / count;
         double moved = 0;
         auto it = lines_.find(key);
         if (it == lines_.end()) {
@@ -454,9 +452,9 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
                                  n * value);
         work = vector();
     }
-    auto R = [](int array, double density = 1.0) { return Operand{array, true, false, density}; };
-    auto W = [](int array) { return Operand{array, false, true, 1.0}; };
-    auto RW = [](int array) { return Operand{array, true, true, 1.0}; };
+    auto R = [](int array) { return Operand{array, true, false}; };
+    auto W = [](int array) { return Operand{array, false, true}; };
+    auto RW = [](int array) { return Operand{array, true, true}; };
 
     std::vector<Call> calls;
     auto call = [&](std::vector<Operand> operands, bool backward = false) {
@@ -550,7 +548,7 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
     Traffic t;
     for (const Call& c : calls)
         for (const Operand& o : c.operands)
-            t.streamed += o.density * arrays.bytes[o.array] * ((o.read ? 1 : 0) + (o.write ? 1 : 0));
+            t.streamed += arrays.bytes[o.array] * ((o.read ? 1 : 0) + (o.write ? 1 : 0));
     t.streamed /= repeats;
     CacheModel cache(arrays, cacheBytes, 64 * 1024);
     // The last repetition in the steady state, after the first ones filled the cache.
