@@ -8,6 +8,7 @@
 #include "core/Defaults.h"
 #include "core/Exceptions.h"
 #include "core/Stopwatch.h"
+#include "core/ThreadTeam.h"
 
 namespace Iterative {
 namespace {
@@ -58,6 +59,9 @@ void executePlan(Context& context, const plixSparseConfig* config, DataFormat<T>
     result->config = used;
     checkConfig(result->config);
     result->residualVector = result->config.residualVector;
+
+    // The kernels' threads start here, not inside the iterations.
+    plix::prepareTeam(plix::maxTeam());
 
     watch.restart();
     if (!platform.loaded) loadData(platform, data);

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <omp.h>
-
 #include <algorithm>
+#include <atomic>
 
-// Loops over [0, n) that run on an OpenMP team with a static split when
-// asked to, and on the calling thread otherwise. The small case
-// enters no parallel region at all: the runtime allocates a fresh team for
-// every one-thread region, which would put a heap allocation into each
-// iteration of a solver working on a small system.
+#include "core/ThreadTeam.h"
+
+// Loops over [0, n) that run on the library's thread team with a static split
+// when asked to, and on the calling thread otherwise.
 //
 // The team is sized to the work: at least `grain` iterations per thread, so
 // that a short loop does not wait for threads whose share costs less than
@@ -20,10 +18,16 @@ namespace plix {
 // Iterations a thread is given at least (elements of a vector operation).
 constexpr long long kParallelGrain = 4096;
 
-// Threads for n iterations of at least `grain` each, at most the OpenMP team.
+// Threads for n iterations of at least `grain` each, at most the team.
 inline int teamFor(long long n, long long grain) {
     const long long shares = n / std::max(grain, 1LL);
-    return static_cast<int>(std::max(1LL, std::min<long long>(omp_get_max_threads(), shares)));
+    return static_cast<int>(std::max(1LL, std::min<long long>(maxTeam(), shares)));
+}
+
+// First iteration of share s of `team` equal shares of [0, n).
+template <class Index>
+inline Index splitPoint(Index n, int team, int s) {
+    return static_cast<Index>(static_cast<long long>(n) * s / team);
 }
 
 template <class Index, class Body>
@@ -31,8 +35,11 @@ inline void parallelFor(Index n, bool inParallel, Body&& body,
                         long long grain = kParallelGrain) {
     const int team = inParallel ? teamFor(n, grain) : 1;
     if (team > 1) {
-#pragma omp parallel for schedule(static) num_threads(team)
-        for (Index i = 0; i < n; ++i) body(i);
+        auto share = [&](int s, int size) {
+            const Index end = splitPoint(n, size, s + 1);
+            for (Index i = splitPoint(n, size, s); i < end; ++i) body(i);
+        };
+        runTeam(team, false, share);
     } else {
         for (Index i = 0; i < n; ++i) body(i);
     }
@@ -44,8 +51,12 @@ inline void parallelForSimd(Index n, bool inParallel, Body&& body,
                             long long grain = kParallelGrain) {
     const int team = inParallel ? teamFor(n, grain) : 1;
     if (team > 1) {
-#pragma omp parallel for simd schedule(static) num_threads(team)
-        for (Index i = 0; i < n; ++i) body(i);
+        auto share = [&](int s, int size) {
+            const Index begin = splitPoint(n, size, s), end = splitPoint(n, size, s + 1);
+#pragma omp simd
+            for (Index i = begin; i < end; ++i) body(i);
+        };
+        runTeam(team, false, share);
     } else {
 #pragma omp simd
         for (Index i = 0; i < n; ++i) body(i);
@@ -57,9 +68,14 @@ inline void parallelForSimd(Index n, bool inParallel, Body&& body,
 // iterations are worth a thread each.
 template <class Index, class Body>
 inline void parallelForDynamic(Index n, bool inParallel, Body&& body) {
-    if (inParallel) {
-#pragma omp parallel for schedule(dynamic)
-        for (Index i = 0; i < n; ++i) body(i);
+    const int team = inParallel ? static_cast<int>(std::min<long long>(maxTeam(), n)) : 1;
+    if (team > 1) {
+        std::atomic<long long> next{0};
+        auto share = [&](int, int) {
+            for (long long i; (i = next.fetch_add(1, std::memory_order_relaxed)) < n;)
+                body(static_cast<Index>(i));
+        };
+        runTeam(team, false, share);
     } else {
         for (Index i = 0; i < n; ++i) body(i);
     }

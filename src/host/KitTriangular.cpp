@@ -5,7 +5,6 @@
 #include "core/ParallelFor.h"
 #include "host/KitDetail.h"
 
-#include <omp.h>
 
 #include <algorithm>
 #include <atomic>
@@ -101,33 +100,9 @@ inline int shareBegin(long long first, long long size, int t, int team) {
     return static_cast<int>(first + size * t / team);
 }
 
-// Waits until done() holds: spins, then yields the processor, then sleeps for
-// growing intervals. The runtime's own barrier puts its threads to sleep and
-// wakes them at every level as soon as a second team exists in the process,
-// which costs more than a level's work; but a thread that is still waiting
-// after the yields waits for one that lost its core, and spinning on would
-// keep that core from it.
-template <class Done>
-inline void spinUntil(Done done) {
-    constexpr int kSpins = 4096, kYields = 256;
-    constexpr int kMaxSleepMicroseconds = 128;
-    int sleep = 1;
-    for (int spins = 0; !done(); ++spins) {
-        if (spins < kSpins) {
-#if defined(__x86_64__) || defined(__i386__)
-            __builtin_ia32_pause();
-#endif
-        } else if (spins < kSpins + kYields) {
-            std::this_thread::yield();
-        } else {
-            std::this_thread::sleep_for(std::chrono::microseconds(sleep));
-            sleep = std::min(2 * sleep, kMaxSleepMicroseconds);
-        }
-    }
-}
+using plix::spinUntil;
 
-// Barrier of one team inside a parallel region, for the many short levels of a
-// triangular solve.
+// Barrier of one team, for the many short levels of a triangular solve.
 class LevelBarrier {
 public:
     explicit LevelBarrier(int threads) : threads_(threads) {}
@@ -261,7 +236,7 @@ struct TaskRows {
 template <class Rows>
 void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
     const int levels = schedule.levels();
-    const int team = omp_get_max_threads();
+    const int team = plix::maxTeam();
     if (!levelsWorthThreads(schedule) || team < 2) {
         rows.inOrder();
         return;
@@ -293,34 +268,32 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
                               schedule.progress.size() == static_cast<size_t>(team);
     const long long finished = solve * levels;
     LevelBarrier barrier(team);
-#pragma omp parallel num_threads(team)
-    {
+    auto member = [&](int t, int members) {
         // A smaller team than asked for cannot meet at the barrier: it solves in order.
-        if (omp_get_num_threads() != team) {
-#pragma omp single
+        if (members != team) {
             rows.inOrder();
-        } else {
-            const int t = omp_get_thread_num();
-            int next = rows.firstPosition(t);
-            for (int l = 0; l < levels; ++l) {
-                const size_t index = static_cast<size_t>(l) * team + t;
-                auto waitOthers = [&] {
-                    if (!pointToPoint || l == 0) return;
-                    const int last = schedule.waitLast[index];
-                    for (int o = schedule.waitFirst[index]; o <= last; ++o) {
-                        if (o == t) continue;
-                        const std::atomic<long long>& done = schedule.progress[o].done;
-                        spinUntil([&] { return done.load(std::memory_order_acquire) >= finished + l; });
-                    }
-                };
-                const long long first = begin[l], size = begin[l + 1] - first;
-                rows.share(shareBegin(first, size, t, team), shareBegin(first, size, t + 1, team),
-                           next, index, waitOthers);
-                if (pointToPoint) schedule.progress[t].done.store(finished + l + 1, std::memory_order_release);
-                else if (l + 1 < levels) barrier.wait();
-            }
+            return;
         }
-    }
+        int next = rows.firstPosition(t);
+        for (int l = 0; l < levels; ++l) {
+            const size_t index = static_cast<size_t>(l) * team + t;
+            auto waitOthers = [&] {
+                if (!pointToPoint || l == 0) return;
+                const int last = schedule.waitLast[index];
+                for (int o = schedule.waitFirst[index]; o <= last; ++o) {
+                    if (o == t) continue;
+                    const std::atomic<long long>& done = schedule.progress[o].done;
+                    spinUntil([&] { return done.load(std::memory_order_acquire) >= finished + l; });
+                }
+            };
+            const long long first = begin[l], size = begin[l + 1] - first;
+            rows.share(shareBegin(first, size, t, team), shareBegin(first, size, t + 1, team),
+                       next, index, waitOthers);
+            if (pointToPoint) schedule.progress[t].done.store(finished + l + 1, std::memory_order_release);
+            else if (l + 1 < levels) barrier.wait();
+        }
+    };
+    plix::runTeam(team, true, member);
     record(timing.threaded);
 }
 
@@ -394,7 +367,7 @@ void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, cons
     if (!ordered || !schedule || upper(trans) != 'N' || m <= 0 || schedule->rows != m ||
         ordered->rows != m || schedule->lower != lower || schedule->base != base ||
         ordered->lower != lower || ordered->unit != unit || schedule->team < 2 ||
-        ordered->team != schedule->team || omp_get_max_threads() != schedule->team) {
+        ordered->team != schedule->team || plix::maxTeam() != schedule->team) {
         csrsv(trans, m, alpha, matdescra, val, indx, pntrb, pntre, schedule, x, y);
         return;
     }
@@ -482,7 +455,7 @@ TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* ind
     schedule.order.resize(n);
     for (int i = 0; i < n; ++i) schedule.order[next[level[i]]++] = i;
 
-    const int team = omp_get_max_threads();
+    const int team = plix::maxTeam();
     if (team < 2 || !levelsWorthThreads(schedule)) return schedule;
     // The thread of the team that solves each row (in the levels' array).
     plix::LargeArray<int>& owner = level;

@@ -1,0 +1,235 @@
+#include "core/ThreadTeam.h"
+
+#include <omp.h>
+#include <pthread.h>
+
+#include <cstdint>
+#include <exception>
+#include <algorithm>
+#include <mutex>
+#include <new>
+#include <system_error>
+
+#if defined(__linux__)
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+namespace plix {
+
+namespace {
+
+constexpr int kMaxMembers = 512;
+
+// A worker spins this many pauses after its last share, then yields for
+// kYieldTime, then sleeps until a share is posted to it.
+constexpr int kWorkerSpins = 2048;
+constexpr auto kYieldTime = std::chrono::microseconds(1000);
+
+void futexWait(std::atomic<uint32_t>& word, uint32_t value) {
+#if defined(__linux__)
+    syscall(SYS_futex, reinterpret_cast<uint32_t*>(&word), FUTEX_WAIT_PRIVATE, value, nullptr,
+            nullptr, 0);
+#else
+    if (word.load() == value) std::this_thread::sleep_for(std::chrono::microseconds(50));
+#endif
+}
+
+void futexWake(std::atomic<uint32_t>& word) {
+#if defined(__linux__)
+    syscall(SYS_futex, reinterpret_cast<uint32_t*>(&word), FUTEX_WAKE_PRIVATE, 1, nullptr,
+            nullptr, 0);
+#else
+    (void)word;
+#endif
+}
+
+inline void pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+// What a worker is told: a new post, and the run it belongs to.
+struct alignas(64) Slot {
+    std::atomic<uint32_t> posted{0};
+    std::atomic<uint32_t> sleeping{0};
+    std::atomic<uint64_t> run{0};
+};
+
+// A share is open for run r while it holds r; the thread that swaps r for 0
+// runs it.
+struct alignas(64) Share {
+    std::atomic<uint64_t> open{0};
+};
+
+struct Pool {
+    std::mutex dispatch;  // held by the caller whose team is running
+    std::mutex grow;
+    std::atomic<int> workers{0};
+    uint64_t run = 0;  // under dispatch
+    // The task of the current run, written before its shares open.
+    TeamTask task = nullptr;
+    void* context = nullptr;
+    int team = 0;
+    bool together = false;
+    alignas(64) std::atomic<int> finished{0};  // shares finished by workers
+    Slot slots[kMaxMembers];
+    Share shares[kMaxMembers];
+
+    bool claim(int share, uint64_t r) {
+        uint64_t expected = r;
+        return shares[share].open.compare_exchange_strong(expected, 0, std::memory_order_acq_rel);
+    }
+};
+
+thread_local bool inTeam = false;
+
+// The pool lives in static storage: starting it allocates nothing but the
+// threads.
+alignas(Pool) unsigned char poolStorage[sizeof(Pool)];
+std::atomic<Pool*> currentPool{nullptr};
+std::once_flag poolOnce;
+
+// A child process has none of the parent's workers: it starts over with a
+// fresh pool (the parent's threads do not exist in it, nor hold its locks).
+void freshPoolInChild() {
+    currentPool.store(new (poolStorage) Pool(), std::memory_order_release);
+}
+
+Pool& pool() {
+    Pool* p = currentPool.load(std::memory_order_acquire);
+    if (p) return *p;
+    std::call_once(poolOnce, [] {
+        currentPool.store(new (poolStorage) Pool(), std::memory_order_release);
+        pthread_atfork(nullptr, nullptr, freshPoolInChild);
+    });
+    return *currentPool.load(std::memory_order_acquire);
+}
+
+void waitForPost(Slot& slot, uint32_t seen) {
+    for (int spin = 0; spin < kWorkerSpins; ++spin) {
+        if (slot.posted.load(std::memory_order_acquire) != seen) return;
+        pause();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < kYieldTime) {
+        if (slot.posted.load(std::memory_order_acquire) != seen) return;
+        std::this_thread::yield();
+    }
+    while (slot.posted.load(std::memory_order_acquire) == seen) {
+        slot.sleeping.store(1, std::memory_order_seq_cst);
+        if (slot.posted.load(std::memory_order_seq_cst) == seen) futexWait(slot.posted, seen);
+        slot.sleeping.store(0, std::memory_order_relaxed);
+    }
+}
+
+void runShare(Pool& p, TeamTask task, void* context, int share, int team) {
+    try {
+        task(context, share, team);
+    } catch (...) {
+        std::terminate();
+    }
+    p.finished.fetch_add(1, std::memory_order_release);
+}
+
+void workerLoop(Pool* p, int member) {
+    inTeam = true;
+    Slot& slot = p->slots[member];
+    uint32_t seen = 0;
+    for (;;) {
+        waitForPost(slot, seen);
+        seen = slot.posted.load(std::memory_order_acquire);
+        const uint64_t r = slot.run.load(std::memory_order_acquire);
+        if (!p->claim(member, r)) continue;  // taken by a member that was free first
+        const TeamTask task = p->task;
+        void* const context = p->context;
+        const int team = p->team;
+        const bool together = p->together;
+        runShare(*p, task, context, member, team);
+        if (together) continue;
+        for (int s = 1; s < team; ++s)
+            if (p->claim(s, r)) runShare(*p, task, context, s, team);
+    }
+}
+
+// Workers for members 1 .. threads - 1, as many as can be started.
+int ensureWorkers(Pool& p, int threads) {
+    const int wanted = std::min(threads, kMaxMembers) - 1;
+    if (p.workers.load(std::memory_order_acquire) >= wanted) return wanted;
+    std::lock_guard<std::mutex> lock(p.grow);
+    try {
+        for (int w = p.workers.load(); w < wanted; ++w) {
+            std::thread(workerLoop, &p, w + 1).detach();
+            p.workers.store(w + 1, std::memory_order_release);
+        }
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
+    return p.workers.load();
+}
+
+}  // namespace
+
+int maxTeam() {
+    if (inTeam || omp_in_parallel()) return 1;
+    return std::max(1, omp_get_max_threads());
+}
+
+void prepareTeam(int threads) {
+    if (threads > 1 && !inTeam) ensureWorkers(pool(), threads);
+}
+
+void runTeamTask(int team, bool together, TeamTask task, void* context) {
+    if (team <= 1 || inTeam) {
+        task(context, 0, 1);
+        return;
+    }
+    Pool& p = pool();
+    team = std::min(team, ensureWorkers(p, team) + 1);
+    std::unique_lock<std::mutex> lock(p.dispatch, std::try_to_lock);
+    if (team <= 1 || !lock.owns_lock()) {
+        task(context, 0, 1);
+        return;
+    }
+    const uint64_t r = ++p.run;
+    p.task = task;
+    p.context = context;
+    p.team = team;
+    p.together = together;
+    p.finished.store(0, std::memory_order_relaxed);
+    for (int s = 1; s < team; ++s) p.shares[s].open.store(r, std::memory_order_release);
+    for (int s = 1; s < team; ++s) {
+        Slot& slot = p.slots[s];
+        slot.run.store(r, std::memory_order_relaxed);
+        slot.posted.fetch_add(1, std::memory_order_seq_cst);
+        if (slot.sleeping.load(std::memory_order_seq_cst)) futexWake(slot.posted);
+    }
+    inTeam = true;
+    std::exception_ptr error;
+    int mine = 1;
+    try {
+        task(context, 0, team);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (!together) {
+        for (int s = 1; s < team; ++s) {
+            if (!p.claim(s, r)) continue;
+            ++mine;
+            try {
+                task(context, s, team);
+            } catch (...) {
+                if (!error) error = std::current_exception();
+            }
+        }
+    }
+    const int others = team - mine;
+    spinUntil([&] { return p.finished.load(std::memory_order_acquire) == others; });
+    inTeam = false;
+    lock.unlock();
+    if (error) std::rethrow_exception(error);
+}
+
+}  // namespace plix

@@ -1,0 +1,159 @@
+// The kernels' thread team: every share runs once, members that wait for one
+// another run together, nested and concurrent callers fall back to their own
+// thread, and a caller's exception reaches it after the join.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "Threads.h"
+#include "core/ParallelFor.h"
+#include "core/ThreadTeam.h"
+
+namespace {
+
+using plixtest::allThreads;
+using plixtest::withThreads;
+
+TEST(ThreadTeamTest, EveryShareRunsOnceWithTheTeamItWasGiven) {
+    withThreads(allThreads(), [] {
+        for (int team : {2, 3, allThreads()}) {
+            for (bool together : {false, true}) {
+                std::vector<std::atomic<int>> runs(team);
+                std::atomic<int> wrongSize{0};
+                for (int round = 0; round < 200; ++round) {
+                    auto body = [&](int s, int size) {
+                        if (size != team && size != 1) ++wrongSize;
+                        if (size == 1) {
+                            for (auto& r : runs) ++r;
+                        } else {
+                            ++runs[s];
+                        }
+                    };
+                    plix::runTeam(team, together, body);
+                }
+                for (int s = 0; s < team; ++s) EXPECT_EQ(runs[s].load(), 200) << team << together;
+                EXPECT_EQ(wrongSize.load(), 0);
+            }
+        }
+    });
+}
+
+// Members that meet at a barrier would deadlock if one share waited for
+// another run after it on the same thread.
+TEST(ThreadTeamTest, TogetherSharesRunAtTheSameTime) {
+    const int team = std::max(3, allThreads());
+    withThreads(team, [&] {
+        for (int round = 0; round < 100; ++round) {
+            std::atomic<int> arrived{0};
+            std::atomic<int> ranAlone{0};
+            auto body = [&](int, int size) {
+                if (size == 1) {
+                    ++ranAlone;
+                    return;
+                }
+                ++arrived;
+                plix::spinUntil([&] { return arrived.load() == size; });
+            };
+            plix::runTeam(team, true, body);
+            EXPECT_TRUE(arrived.load() == team || ranAlone.load() == 1);
+        }
+    });
+}
+
+TEST(ThreadTeamTest, NestedKernelsRunOnTheirCallingThread) {
+    withThreads(allThreads(), [] {
+        std::atomic<int> innerTeams{0};
+        std::vector<long long> sums(4, 0);
+        auto outer = [&](int s, int size) {
+            EXPECT_EQ(plix::maxTeam(), 1);
+            for (int k = s; k < 4; k += size) {
+                auto inner = [&](int, int innerSize) {
+                    if (innerSize > 1) ++innerTeams;
+                };
+                plix::runTeam(4, false, inner);
+                long long sum = 0;
+                plix::parallelFor(100000, true, [&](int i) { sum += i; });
+                sums[k] = sum;
+            }
+        };
+        plix::runTeam(4, false, outer);
+        EXPECT_EQ(innerTeams.load(), 0);
+        for (long long s : sums) EXPECT_EQ(s, 100000LL * 99999 / 2);
+        EXPECT_GE(plix::maxTeam(), 1);
+    });
+}
+
+// Callers on several threads share one set of workers: each either gets the
+// team or runs alone, and every loop covers its range exactly once.
+TEST(ThreadTeamTest, ConcurrentCallersEachCompleteTheirLoops) {
+    withThreads(allThreads(), [] {
+        constexpr int kCallers = 4, kRounds = 300, kLength = 50000;
+        std::vector<std::thread> callers;
+        std::atomic<int> wrong{0};
+        for (int c = 0; c < kCallers; ++c) {
+            callers.emplace_back([&, c] {
+                std::vector<int> hits(kLength);
+                for (int round = 0; round < kRounds; ++round) {
+                    plix::parallelFor(kLength, true, [&](int i) { hits[i] += c + 1; }, 1024);
+                }
+                for (int v : hits)
+                    if (v != kRounds * (c + 1)) ++wrong;
+            });
+        }
+        for (auto& t : callers) t.join();
+        EXPECT_EQ(wrong.load(), 0);
+    });
+}
+
+TEST(ThreadTeamTest, TheCallersExceptionArrivesAfterTheJoin) {
+    withThreads(allThreads(), [] {
+        std::atomic<int> finished{0};
+        auto body = [&](int s, int size) {
+            if (s == 0) throw std::runtime_error("share 0");
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ++finished;
+            (void)size;
+        };
+        const int team = std::max(2, allThreads());
+        try {
+            plix::runTeam(team, true, body);
+            FAIL() << "no exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "share 0");
+        }
+        // Every other share had finished before runTeam returned.
+        EXPECT_TRUE(finished.load() == team - 1 || finished.load() == 0);
+    });
+}
+
+// The child of a fork has none of the parent's workers; its kernels still run.
+TEST(ThreadTeamTest, AForkedChildRunsItsOwnTeam) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the thread sanitizer does not follow threads started after a fork";
+#endif
+    withThreads(allThreads(), [] {
+        long long sum = 0;
+        plix::parallelFor(100000, true, [&](int i) { sum += i % 7; });
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::vector<int> hits(100000, 0);
+            plix::parallelFor(100000, true, [&](int i) { ++hits[i]; }, 1024);
+            for (int v : hits)
+                if (v != 1) _exit(1);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    });
+}
+
+}  // namespace
