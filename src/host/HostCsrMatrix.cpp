@@ -67,6 +67,25 @@ void HostCsrMatrix<T>::multiply(Operation op, T alpha, const Vector<T>& x, T bet
 }
 
 template <class T>
+T HostCsrMatrix<T>::multiplyDot(Operation op, T alpha, const Vector<T>& x, T beta, Vector<T>& y,
+                                const Vector<T>& w) const {
+    const int m = this->rows();
+    if (op != Operation::nonTranspose || y.increment() != 1 || w.increment() != 1 ||
+        x.increment() != 1 || y.size() != m || w.size() != m || x.size() != this->cols() ||
+        &w == &y || &x == &y) {
+        return Matrix<T>::multiplyDot(op, alpha, x, beta, y, w);
+    }
+    const char type = matdescra()[0];
+    if (diagonalOnly_ && type != 'T' && type != 't') {
+        return SparseKit::diagmvDot(m, alpha, this->values(), hostData(x), beta, hostData(y),
+                                    hostData(w));
+    }
+    return SparseKit::csrmvDot(m, alpha, matdescra(), this->values(), this->colInd(),
+                               this->rowPtr(), this->rowPtr() + 1, hostData(x), beta,
+                               hostData(y), hostData(w));
+}
+
+template <class T>
 void HostCsrMatrix<T>::triangularSolve(FillMode, Operation op, DiagonalType, const Vector<T>& x,
                                        Vector<T>& y) const {
     Mkl::csrsv(toMkl(op), this->rows(), T(1), matdescra(), this->values(), this->rowPtr(),

@@ -28,6 +28,8 @@ public:
     std::string name() const override { return "host csr matrix"; }
 
     void multiply(Operation op, T alpha, const Vector<T>& x, T beta, Vector<T>& y) const override;
+    T multiplyDot(Operation op, T alpha, const Vector<T>& x, T beta, Vector<T>& y,
+                  const Vector<T>& w) const override;
     // The triangle and diagonal kind come from matdescra; fill and diag are not consulted.
     void triangularSolve(FillMode fill, Operation op, DiagonalType diag, const Vector<T>& x,
                          Vector<T>& y) const override;

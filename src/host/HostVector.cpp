@@ -130,6 +130,17 @@ Real<T> HostVector<T>::axpyNrm2(T alpha, const Vector<T>& x) {
 }
 
 template <class T>
+Real<T> HostVector<T>::axpyPairNrm2(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
+                                    const Vector<T>& y) {
+    if (!contiguous(*this) || !contiguous(x) || !contiguous(other) || !contiguous(y) ||
+        other.size() != this->size()) {
+        return Vector<T>::axpyPairNrm2(alpha, x, other, beta, y);
+    }
+    return SparseKit::axpyPairNrm2(this->size(), alpha, hostData(x), hostData(*this), beta,
+                                   hostData(y), hostData(other));
+}
+
+template <class T>
 HostVectorAlloc<T>::HostVectorAlloc(int size, int increment)
     : size_(size), increment_(increment) {
     if (size < 0 || increment < 0) throw std::bad_alloc();

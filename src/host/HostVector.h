@@ -32,6 +32,8 @@ public:
     void dotPair(const Vector<T>& x, const Vector<T>& other, T& xDot, T& otherDot) const override;
     T axpyDot(T alpha, const Vector<T>& x, const Vector<T>& y) override;
     Real<T> axpyNrm2(T alpha, const Vector<T>& x) override;
+    Real<T> axpyPairNrm2(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
+                         const Vector<T>& y) override;
 
     // Storage element i, increment not applied.
     T* element(int i) { return this->data() + i; }

@@ -8,56 +8,15 @@
 #include <vector>
 
 #include "host/KitDetail.h"
+#include "host/KitReductions.h"
 
 namespace SparseKit {
 
+using reduce::conjugateAccumulate;
+using reduce::sumBlocks;
+using reduce::sumSquares;
+
 namespace {
-
-// The reductions are compiled once, for a run-time increment: the fused
-// kernels call the same code as dot and nrm2, so their sums are the same.
-template <class T>
-__attribute__((noipa)) void conjugateAccumulate(const T* x, long long begin, long long end,
-                                                long long inc, const T* y,
-                                                long long incy, typename Wide<T>::type& result) {
-    using W = typename Wide<T>::type;
-    if constexpr (IsComplex<T>::value) {
-        double re = 0, im = 0;
-#pragma omp simd reduction(+ : re, im)
-        for (long long i = begin; i < end; ++i) {
-            const double xr = x[i * inc].real(), xi = x[i * inc].imag();
-            const double yr = y[i * incy].real(), yi = y[i * incy].imag();
-            re += xr * yr + xi * yi;
-            im += xr * yi - xi * yr;
-        }
-        result = W(re, im);
-    } else {
-        double s = 0;
-#pragma omp simd reduction(+ : s)
-        for (long long i = begin; i < end; ++i)
-            s += static_cast<double>(x[i * inc]) * static_cast<double>(y[i * incy]);
-        result = s;
-    }
-}
-
-template <class T>
-__attribute__((noipa)) double sumSquares(const T* x, long long begin, long long end,
-                                         long long inc) {
-    double s = 0;
-    if constexpr (IsComplex<T>::value) {
-#pragma omp simd reduction(+ : s)
-        for (long long i = begin; i < end; ++i) {
-            const double r = x[i * inc].real(), m = x[i * inc].imag();
-            s += r * r + m * m;
-        }
-    } else {
-#pragma omp simd reduction(+ : s)
-        for (long long i = begin; i < end; ++i) {
-            const double v = x[i * inc];
-            s += v * v;
-        }
-    }
-    return s;
-}
 
 inline double blasNrm2(int n, const double* x, int incx) { return cblas_dnrm2(n, x, incx); }
 inline double blasNrm2(int n, const plix::Complex<double>* x, int incx) {
@@ -79,14 +38,6 @@ Real<T> finishNrm2(const double* partial, int blocks, int n, const T* x, int inc
     }
     // Squares of floats always fit a double.
     return static_cast<Real<T>>(std::sqrt(sum));
-}
-
-template <class T>
-T sumBlocks(const typename Wide<T>::type* partial, int blocks) {
-    using W = typename Wide<T>::type;
-    W sum = W(0);
-    for (int b = 0; b < blocks; ++b) sum += partial[b];
-    return static_cast<T>(sum);
 }
 
 // y := y + alpha x over [begin, end), the arithmetic of axpy.
@@ -248,6 +199,21 @@ Real<T> axpyNrm2(int n, T alpha, const T* x, T* y) {
     return finishNrm2(partial, blocks, n, y, 1);
 }
 
+template <class T>
+Real<T> axpyPairNrm2(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v) {
+    if (n <= 0) return Real<T>(0);
+    const int blocks = blockCount(n);
+    double partial[kMaxBlocks];
+    // Blocks of at least kMinBlockSize elements.
+    plix::parallelFor(blocks, n >= kParallelThreshold, [&](int b) {
+        const long long begin = blockBegin(n, blocks, b), end = blockBegin(n, blocks, b + 1);
+        axpyRange(begin, end, alpha, x, y);
+        axpyRange(begin, end, beta, u, v);
+        partial[b] = sumSquares(v, begin, end, 1);
+    }, plix::kParallelGrain / kMinBlockSize);
+    return finishNrm2(partial, blocks, n, v, 1);
+}
+
 #define PLIX_INSTANTIATE_KIT_LEVEL1(T)                                                         \
     template void axpy<T>(int, T, const T*, int, T*, int);                                     \
     template void copy<T>(int, const T*, int, T*, int);                                        \
@@ -259,7 +225,8 @@ Real<T> axpyNrm2(int n, T alpha, const T* x, T* y) {
     template void axpyAypx<T>(int, T, const T*, T, const T*, T*);                              \
     template void dotPair<T>(int, const T*, const T*, const T*, T&, T&);                       \
     template T axpyDot<T>(int, T, const T*, T*, const T*);                                     \
-    template Iterative::Real<T> axpyNrm2<T>(int, T, const T*, T*);
+    template Iterative::Real<T> axpyNrm2<T>(int, T, const T*, T*);                             \
+    template Iterative::Real<T> axpyPairNrm2<T>(int, T, const T*, T*, T, const T*, T*);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_KIT_LEVEL1)
 #undef PLIX_INSTANTIATE_KIT_LEVEL1
 

@@ -4,27 +4,61 @@
 #include <algorithm>
 
 #include "host/KitDetail.h"
+#include "host/KitReductions.h"
 
 namespace SparseKit {
 
 namespace {
 
+// Row i of y := alpha A x + beta y.
+template <class T, bool kBetaZero, bool kFiltered>
+inline void csrmvRow(int i, T alpha, int base, const T* val, const int* indx, const int* pntrb,
+                     const int* pntre, const T* x, T beta, T* y, const EntryFilter& filter) {
+    T sum = T(0);
+    const int end = pntre[i] - base;
+    for (int p = pntrb[i] - base; p < end; ++p) {
+        const int col = indx[p] - base;
+        if (kFiltered && !filter.keep(i, col)) continue;
+        sum += val[p] * x[col];
+        keepScalar(sum);
+    }
+    if (kFiltered && filter.unit) sum += x[i];
+    if (kBetaZero) y[i] = alpha * sum;
+    else y[i] = alpha * sum + beta * y[i];
+}
+
 template <class T, bool kBetaZero, bool kFiltered>
 void csrmvRows(int m, T alpha, int base, const T* val, const int* indx, const int* pntrb,
                const int* pntre, const T* x, T beta, T* y, EntryFilter filter) {
     plix::parallelFor(m, m >= kParallelThreshold / 8, [&](int i) {
-        T sum = T(0);
-        const int end = pntre[i] - base;
-        for (int p = pntrb[i] - base; p < end; ++p) {
-            const int col = indx[p] - base;
-            if (kFiltered && !filter.keep(i, col)) continue;
-            sum += val[p] * x[col];
-            keepScalar(sum);
-        }
-        if (kFiltered && filter.unit) sum += x[i];
-        if (kBetaZero) y[i] = alpha * sum;
-        else y[i] = alpha * sum + beta * y[i];
+        csrmvRow<T, kBetaZero, kFiltered>(i, alpha, base, val, indx, pntrb, pntre, x, beta, y,
+                                          filter);
     });
+}
+
+// Row i of y := alpha D x + beta y for a diagonal D: the row sum of csrmv,
+// 0 + d x, keeps its sign of zero.
+template <class T, bool kBetaZero>
+inline void diagmvRow(long long i, T alpha, const T* d, const T* x, T beta, T* y) {
+    T sum = T(0);
+    sum += d[i] * x[i];
+    if (kBetaZero) y[i] = alpha * sum;
+    else y[i] = alpha * sum + beta * y[i];
+}
+
+// Block by block over the fixed partition of dot: the rows of a block, then
+// the block's sum conj(w_i) y_i while those rows are still in cache.
+template <class T, class Rows>
+T rowsThenDot(int m, long long threshold, const T* w, const T* y, Rows rows) {
+    using W = typename Wide<T>::type;
+    const int blocks = blockCount(m);
+    W partial[kMaxBlocks];
+    plix::parallelFor(blocks, m >= threshold, [&](int b) {
+        const long long begin = blockBegin(m, blocks, b), end = blockBegin(m, blocks, b + 1);
+        rows(begin, end);
+        reduce::conjugateAccumulate(w, begin, end, 1, y, 1, partial[b]);
+    }, plix::kParallelGrain / kMinBlockSize);
+    return reduce::sumBlocks<T>(partial, blocks);
 }
 
 // y := beta y over n contiguous elements, beta 0 writing zeros without reading.
@@ -82,27 +116,55 @@ void csrmv(char trans, int m, int k, T alpha, const char* matdescra, const T* va
 template <class T>
 void diagmv(int m, T alpha, const T* d, const T* x, T beta, T* y) {
     if (m <= 0) return;
-    // The row sum of csrmv, 0 + d x, keeps its sign of zero.
     if (isZero(beta)) {
-        plix::parallelForSimd(m, m >= kParallelThreshold, [&](int i) {
-            T sum = T(0);
-            sum += d[i] * x[i];
-            y[i] = alpha * sum;
-        });
+        plix::parallelForSimd(m, m >= kParallelThreshold,
+                              [&](int i) { diagmvRow<T, true>(i, alpha, d, x, beta, y); });
     } else {
-        plix::parallelForSimd(m, m >= kParallelThreshold, [&](int i) {
-            T sum = T(0);
-            sum += d[i] * x[i];
-            y[i] = alpha * sum + beta * y[i];
-        });
+        plix::parallelForSimd(m, m >= kParallelThreshold,
+                              [&](int i) { diagmvRow<T, false>(i, alpha, d, x, beta, y); });
     }
 }
 
+template <class T>
+T csrmvDot(int m, T alpha, const char* matdescra, const T* val, const int* indx,
+           const int* pntrb, const int* pntre, const T* x, T beta, T* y, const T* w) {
+    if (m <= 0) return T(0);
+    const int base = baseOf(matdescra);
+    const EntryFilter filter(matdescra);
+    auto rows = [&](auto betaZero, auto filtered) {
+        return rowsThenDot(m, kParallelThreshold / 8, w, y, [&](long long begin, long long end) {
+            for (long long i = begin; i < end; ++i)
+                csrmvRow<T, decltype(betaZero)::value, decltype(filtered)::value>(
+                    static_cast<int>(i), alpha, base, val, indx, pntrb, pntre, x, beta, y,
+                    filter);
+        });
+    };
+    using Yes = std::true_type;
+    using No = std::false_type;
+    if (filter.triangular) return isZero(beta) ? rows(Yes(), Yes()) : rows(No(), Yes());
+    return isZero(beta) ? rows(Yes(), No()) : rows(No(), No());
+}
+
+template <class T>
+T diagmvDot(int m, T alpha, const T* d, const T* x, T beta, T* y, const T* w) {
+    if (m <= 0) return T(0);
+    auto rows = [&](auto betaZero) {
+        return rowsThenDot(m, kParallelThreshold, w, y, [&](long long begin, long long end) {
+#pragma omp simd
+            for (long long i = begin; i < end; ++i)
+                diagmvRow<T, decltype(betaZero)::value>(i, alpha, d, x, beta, y);
+        });
+    };
+    return isZero(beta) ? rows(std::true_type()) : rows(std::false_type());
+}
 
 #define PLIX_INSTANTIATE_KIT_PRODUCTS(T)                                                       \
     template void csrmv<T>(char, int, int, T, const char*, const T*, const int*, const int*,   \
                            const int*, const T*, T, T*);                                       \
-    template void diagmv<T>(int, T, const T*, const T*, T, T*);
+    template void diagmv<T>(int, T, const T*, const T*, T, T*);                                \
+    template T csrmvDot<T>(int, T, const char*, const T*, const int*, const int*, const int*,  \
+                           const T*, T, T*, const T*);                                        \
+    template T diagmvDot<T>(int, T, const T*, const T*, T, T*, const T*);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_KIT_PRODUCTS)
 #undef PLIX_INSTANTIATE_KIT_PRODUCTS
 

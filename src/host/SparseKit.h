@@ -173,6 +173,14 @@ void csrcoo(const int* job, int n, T* acsr, int* ja, int* ia, const int* nnz, T*
 // matrix. beta == 0 writes y without reading it.
 template <class T>
 void diagmv(int m, T alpha, const T* d, const T* x, T beta, T* y);
+// The two products above, then sum conj(w_i) y_i over the partition of dot,
+// in one pass: y and the sum are those of the product followed by dot(w, y).
+// Non-transposed products; y aliases neither x nor w.
+template <class T>
+T csrmvDot(int m, T alpha, const char* matdescra, const T* val, const int* indx,
+           const int* pntrb, const int* pntre, const T* x, T beta, T* y, const T* w);
+template <class T>
+T diagmvDot(int m, T alpha, const T* d, const T* x, T beta, T* y, const T* w);
 
 // Vector kernels with BLAS semantics (n <= 0 does nothing, a negative increment
 // walks the array backwards from its far end).
@@ -211,5 +219,8 @@ T axpyDot(int n, T alpha, const T* x, T* y, const T* u);
 // y := y + alpha x, then the norm of y, as axpy then nrm2
 template <class T>
 Iterative::Real<T> axpyNrm2(int n, T alpha, const T* x, T* y);
+// y := y + alpha x, v := v + beta u, then the norm of v, as axpyPair then nrm2
+template <class T>
+Iterative::Real<T> axpyPairNrm2(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v);
 
 }  // namespace SparseKit

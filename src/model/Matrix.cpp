@@ -10,6 +10,13 @@ void Matrix<T>::multiply(Operation, T, const Vector<T>&, T, Vector<T>&) const {
 }
 
 template <class T>
+T Matrix<T>::multiplyDot(Operation op, T alpha, const Vector<T>& x, T beta, Vector<T>& y,
+                         const Vector<T>& w) const {
+    multiply(op, alpha, x, beta, y);
+    return y.dot(w);
+}
+
+template <class T>
 void Matrix<T>::triangularSolve(FillMode, Operation, DiagonalType, const Vector<T>&,
                                 Vector<T>&) const {
     throwNotImplemented("triangular matrix solver");

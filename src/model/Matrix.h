@@ -25,6 +25,10 @@ public:
 
     // y := alpha op(A) x + beta y
     virtual void multiply(Operation op, T alpha, const Vector<T>& x, T beta, Vector<T>& y) const;
+    // multiply, then y.dot(w): one pass where the matrix kind can, with the
+    // same y and sum (w is not y)
+    virtual T multiplyDot(Operation op, T alpha, const Vector<T>& x, T beta, Vector<T>& y,
+                          const Vector<T>& w) const;
     // y := op(T)^-1 x for the triangle this matrix stands for
     virtual void triangularSolve(FillMode fill, Operation op, DiagonalType diag,
                                  const Vector<T>& x, Vector<T>& y) const;

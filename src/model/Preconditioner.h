@@ -31,6 +31,15 @@ public:
                        Vector<plix::Complex<float>>& out) = 0;
     virtual void apply(Operation op, const Vector<plix::Complex<double>>& in,
                        Vector<plix::Complex<double>>& out) = 0;
+    // apply, then out.dot(w), in one pass where the preconditioner can, with
+    // the same out and sum (w is not out)
+#define PLIX_PRECONDITIONER_APPLY_DOT(T)                                                    \
+    virtual T applyDot(Operation op, const Vector<T>& in, Vector<T>& out, const Vector<T>& w) { \
+        apply(op, in, out);                                                                 \
+        return out.dot(w);                                                                  \
+    }
+    PLIX_FOR_EACH_VALUE_TYPE(PLIX_PRECONDITIONER_APPLY_DOT)
+#undef PLIX_PRECONDITIONER_APPLY_DOT
 
     bool isReady() const { return ready_; }
     void invalidate() { ready_ = false; }

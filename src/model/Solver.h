@@ -48,6 +48,8 @@ public:
     template <class T> void initialResidual(const Matrix<T>& A, Vector<T>& x, const Vector<T>& b,
                                             Vector<T>& r);
     template <class T> void updateResidual(Vector<T>& x, Vector<T>& r);
+    // The same with ||r|| already computed (by a fused step).
+    template <class T> void updateResidual(Vector<T>& x, Vector<T>& r, double norm);
     void updateRelativeResidual();
     void recordResidual();
     template <class T> void trackBest(const Vector<T>& x);
@@ -76,7 +78,7 @@ protected:
     TypedVectors best_;
 
 private:
-    template <class T> void takeResidual(Vector<T>& x, Vector<T>& r, bool known);
+    template <class T> void takeResidual(Vector<T>& x, bool known, double norm);
     template <class T> bool confirmConvergence(Vector<T>& x);
     template <class T> void reportTrueResidual(Vector<T>& x, bool restored);
     void setResidual(double absolute);

@@ -65,6 +65,13 @@ Real<T> Vector<T>::axpyNrm2(T alpha, const Vector<T>& x) {
     return nrm2();
 }
 
+template <class T>
+Real<T> Vector<T>::axpyPairNrm2(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
+                                const Vector<T>& y) {
+    axpyPair(alpha, x, other, beta, y);
+    return other.nrm2();
+}
+
 #define PLIX_INSTANTIATE_VECTOR(T) template class Vector<T>;
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_VECTOR)
 #undef PLIX_INSTANTIATE_VECTOR

@@ -49,6 +49,9 @@ public:
     virtual T axpyDot(T alpha, const Vector<T>& x, const Vector<T>& y);
     // this := this + alpha x, then this.nrm2()
     virtual Real<T> axpyNrm2(T alpha, const Vector<T>& x);
+    // axpyPair, then other.nrm2()
+    virtual Real<T> axpyPairNrm2(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
+                                 const Vector<T>& y);
 };
 
 // The elements of an operand for a kernel that runs at `where`; an operand in

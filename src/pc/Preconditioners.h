@@ -9,7 +9,12 @@
 
 namespace Iterative {
 
-// Operator classes with one operator per value type, applied by one product.
+// Operator classes with one operator per value type, applied by one product
+// (with the dot that follows fused into it).
+#define PLIX_PRECONDITIONER_PRODUCT_DOT(T)                                                  \
+    T applyDot(Operation op, const Vector<T>& in, Vector<T>& out, const Vector<T>& w) override { \
+        return operators_.get<T>()->multiplyDot(op, T(1), in, T(0), out, w);               \
+    }
 #define PLIX_DECLARE_PRECONDITIONER(Class, Options)                                         \
     class Class : public Preconditioner {                                                  \
     public:                                                                                \
@@ -19,6 +24,7 @@ namespace Iterative {
         void validateOptions() override;                                                   \
         const Options& options() const { return options_; }                                \
         PLIX_PRECONDITIONER_FORWARD                                                        \
+        PLIX_FOR_EACH_VALUE_TYPE(PLIX_PRECONDITIONER_PRODUCT_DOT)                          \
                                                                                            \
     private:                                                                               \
         template <class T>                                                                 \
@@ -33,6 +39,7 @@ PLIX_DECLARE_PRECONDITIONER(Jacobi, plixSparseJacobiOptions)
 PLIX_DECLARE_PRECONDITIONER(BlockJacobi, plixSparseBlockjacobiOptions)
 PLIX_DECLARE_PRECONDITIONER(Ainv, plixSparseAinvOptions)
 #undef PLIX_DECLARE_PRECONDITIONER
+#undef PLIX_PRECONDITIONER_PRODUCT_DOT
 
 // M = L U with both factors in one matrix; applied by two triangular solves.
 class Ilu0 : public Preconditioner {

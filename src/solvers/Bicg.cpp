@@ -43,10 +43,11 @@ void Bicg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Ve
     // rtilde = r0
     rtilde.copy(r);
     T rhoOld = T(0);
-    // per iteration: A and A^H once each, M^-1 and M^-H once each, 24n values
-    // (two applies 4n, two dots 4n, two aypx 6n, two products 4n, three axpys 9n,
-    // residual norm 1n; the first pass copies instead of aypx), 2n more for the
-    // stagnation norms
+    // per iteration: A and A^H once each, M^-1 and M^-H once each, 21n values
+    // (two applies 4n, one dot 2n, two aypx 6n, two products 4n, three axpys 9n;
+    // ptilde^H A p and the residual norm read what the step before them just
+    // wrote, but for ptilde; the first pass copies instead of aypx), 2n more
+    // for the stagnation norms
     for (;;) {
         // z = M^-1 r, ztilde = M^-H rtilde
         pc.apply(Operation::nonTranspose, r, z);
@@ -65,21 +66,19 @@ void Bicg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Ve
             p.aypx(beta, z);
             ptilde.aypx(conjugate(beta), ztilde);
         }
-        // q = A p, qtilde = A^H ptilde
-        A.multiply(Operation::nonTranspose, T(1), p, T(0), q);
+        // q = A p, pq = ptilde^H A p; qtilde = A^H ptilde
+        const T pq = A.multiplyDot(Operation::nonTranspose, T(1), p, T(0), q, ptilde);
         shadowMatrix.multiply(shadowOp, T(1), ptilde, T(0), qtilde);
-        // pq = ptilde^H A p
-        const T pq = q.dot(ptilde);
         if (!isUsable(pq)) breakdown(x);
         // alpha = rho / pq
         const T alpha = divide(rho, pq);
         updateStagnation(x, alpha, p);
-        // x = x + alpha p, r = r - alpha q, rtilde = rtilde - conj(alpha) qtilde
-        x.axpyPair(alpha, p, r, -alpha, q);
+        // x = x + alpha p, r = r - alpha q (and ||r||), rtilde = rtilde - conj(alpha) qtilde
+        const double rNorm = static_cast<double>(x.axpyPairNrm2(alpha, p, r, -alpha, q));
         rtilde.axpy(-conjugate(alpha), qtilde);
         ++iterations;
         rhoOld = rho;
-        updateResidual(x, r);
+        updateResidual(x, r, rNorm);
     }
 }
 

@@ -37,10 +37,11 @@ void Bicgstab::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, cons
     T rhoOld = T(0);
     T alpha = T(0);
     T omega = T(0);
-    // per iteration: A and M^-1 twice each, 31n values
-    // (rho and rhat^H v 4n, t^H t with t^H s 2n, p update 4n, two applies 4n,
-    // two products 4n, s 3n, h 3n, x and r 6n, residual norm 1n), 4n more for
-    // the stagnation norms.
+    // per iteration: A and M^-1 twice each, 28n values
+    // (rho 2n, t^H t with t^H s 2n, p update 4n, two applies 4n, two products
+    // 4n, s 3n, h 3n, x and r 6n; rhat^H v and the residual norm read what the
+    // step before them just wrote, but for rhat), 4n more for the stagnation
+    // norms.
     // s = r - alpha v is formed in r; x changes only once the pass cannot break down.
     for (;;) {
         // rho = rhat^H r
@@ -55,11 +56,9 @@ void Bicgstab::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, cons
             if (!isUsable(beta)) breakdown(x);
             p.axpyAypx(-omega, v, beta, r);
         }
-        // phat = M^-1 p, v = A phat
+        // phat = M^-1 p, v = A phat, alpha = rho / rhat^H v
         pc.apply(Operation::nonTranspose, p, phat);
-        A.multiply(Operation::nonTranspose, T(1), phat, T(0), v);
-        // alpha = rho / rhat^H v
-        const T rv = v.dot(rhat);
+        const T rv = A.multiplyDot(Operation::nonTranspose, T(1), phat, T(0), v, rhat);
         if (!isUsable(rv)) breakdown(x);
         alpha = divide(rho, rv);
         updateStagnation(x, alpha, phat);
@@ -79,11 +78,11 @@ void Bicgstab::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, cons
         // h = x + alpha phat
         x.axpy(alpha, phat);
         updateStagnation(x, omega, shat);
-        // x = h + omega shat, r = s - omega t
-        x.axpyPair(omega, shat, r, -omega, t);
+        // x = h + omega shat, r = s - omega t, and ||r||
+        const double rNorm = static_cast<double>(x.axpyPairNrm2(omega, shat, r, -omega, t));
         ++iterations;
         rhoOld = rho;
-        updateResidual(x, r);
+        updateResidual(x, r, rNorm);
     }
 }
 

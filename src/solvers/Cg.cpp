@@ -30,14 +30,13 @@ void Cg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vect
 
     initialResidual(A, x, b, r);
     T rhoOld = T(0);
-    // per iteration: A and M^-1 once each, 16n values
-    // (apply 2n, two dots 4n, aypx 3n, product 2n, x and r 6n, residual norm 1n),
-    // 2n more for the stagnation norms
+    // per iteration: A and M^-1 once each, 13n values
+    // (apply 2n, aypx 3n, product 2n, x and r 6n; each dot and the residual
+    // norm read what the step before them just wrote), 2n more for the
+    // stagnation norms
     for (;;) {
-        // z = M^-1 r
-        pc.apply(Operation::nonTranspose, r, z);
-        // rho = r^H z
-        const T rho = z.dot(r);
+        // z = M^-1 r, rho = r^H z
+        const T rho = pc.applyDot(Operation::nonTranspose, r, z, r);
         if (!isUsable(rho)) breakdown(x);
         if (iterations == 0) {
             // p = z
@@ -48,20 +47,18 @@ void Cg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vect
             if (!isUsable(beta)) breakdown(x);
             p.aypx(beta, z);
         }
-        // q = A p
-        A.multiply(Operation::nonTranspose, T(1), p, T(0), q);
-        // pq = p^H A p, positive for a positive definite A
-        const T pq = q.dot(p);
+        // q = A p, pq = p^H q: positive for a positive definite A
+        const T pq = A.multiplyDot(Operation::nonTranspose, T(1), p, T(0), q, p);
         if (!isFinite(pq) || !(scalar::realPart(pq) > 0)) breakdown(x);
         // alpha = rho / pq
         const T alpha = divide(rho, pq);
         if (!isFinite(alpha)) breakdown(x);
         updateStagnation(x, alpha, p);
-        // x = x + alpha p, r = r - alpha q
-        x.axpyPair(alpha, p, r, -alpha, q);
+        // x = x + alpha p, r = r - alpha q, and ||r||
+        const double rNorm = static_cast<double>(x.axpyPairNrm2(alpha, p, r, -alpha, q));
         ++iterations;
         rhoOld = rho;
-        updateResidual(x, r);
+        updateResidual(x, r, rNorm);
     }
 }
 

@@ -63,7 +63,8 @@ void Gmres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const V
 
     initialResidual(A, x, b, u);
     // per cycle of k steps: A and M^-1 k + 1 times each, (2k^2 + 12k + 11)n values
-    // (orthogonalisation of step j: the first dot 2n, j axpys each with the next
+    // (orthogonalisation of step j: the first dot 2n, none when the
+    // preconditioner's product makes it, j axpys each with the next
     // dot 4n, the last axpy with the norm 3n; k scalings of the basis, k axpys of
     // the correction, the residual and its norm)
     for (;;) {
@@ -84,12 +85,10 @@ void Gmres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const V
                          config.absoluteTolerance) /
                 result.absoluteResidual * static_cast<double>(beta);
             for (int j = 0;; ++j) {
-                // w = M^-1 A V_j, formed in V_{j+1}
+                // w = M^-1 A V_j, formed in V_{j+1}; H(0, j) = V_0^H w
                 Vector<T>& w = *V[j + 1];
                 A.multiply(Operation::nonTranspose, T(1), *V[j], T(0), u);
-                pc.apply(Operation::nonTranspose, u, w);
-                // H(0, j) = V_0^H w
-                *H.element(0, j) = w.dot(*V[0]);
+                *H.element(0, j) = pc.applyDot(Operation::nonTranspose, u, w, *V[0]);
                 for (int i = 0; i < j; ++i) {
                     // w = w - H(i, j) V_i, H(i+1, j) = V_{i+1}^H w
                     *H.element(i + 1, j) = w.axpyDot(-*H.element(i, j), *V[i], *V[i + 1]);

@@ -34,18 +34,23 @@ void Solver::initialResidual(const Matrix<T>& A, Vector<T>& x, const Vector<T>& 
         x.fill(T(0));
         r.copy(b);
     }
-    takeResidual(x, r, true);
+    takeResidual(x, true, static_cast<double>(r.nrm2()));
 }
 
 template <class T>
 void Solver::updateResidual(Vector<T>& x, Vector<T>& r) {
-    takeResidual(x, r, false);
+    takeResidual(x, false, static_cast<double>(r.nrm2()));
+}
+
+template <class T>
+void Solver::updateResidual(Vector<T>& x, [[maybe_unused]] Vector<T>& r, double norm) {
+    takeResidual(x, false, norm);
 }
 
 // known: r is b - A x itself, not a recurrence for it.
 template <class T>
-void Solver::takeResidual(Vector<T>& x, Vector<T>& r, bool known) {
-    result_->absoluteResidual = static_cast<double>(r.nrm2());
+void Solver::takeResidual(Vector<T>& x, bool known, double norm) {
+    result_->absoluteResidual = norm;
     if (result_->iterations == 0) result_->initialResidual = result_->absoluteResidual;
     updateRelativeResidual();
     residualKnown_ = known;
@@ -211,8 +216,9 @@ void Solver::updateStagnation(const Vector<T>& x, T step, const Vector<T>& d) {
     template void Solver::initialResidual<T>(const Matrix<T>&, Vector<T>&, const Vector<T>&, \
                                              Vector<T>&);                                   \
     template void Solver::updateResidual<T>(Vector<T>&, Vector<T>&);                        \
+    template void Solver::updateResidual<T>(Vector<T>&, Vector<T>&, double);                \
     template double Solver::trueResidual<T>(const Vector<T>&);                              \
-    template void Solver::takeResidual<T>(Vector<T>&, Vector<T>&, bool);                    \
+    template void Solver::takeResidual<T>(Vector<T>&, bool, double);                        \
     template void Solver::trackBest<T>(const Vector<T>&);                                   \
     template void Solver::checkStop<T>(Vector<T>&);                                         \
     template void Solver::stop<T>(Vector<T>&, plixSparseFlag);                              \

@@ -42,6 +42,35 @@ public:
     Real<T> axpyNrm2(T alpha, const Vector<T>& x) override {
         return Vector<T>::axpyNrm2(alpha, x);
     }
+    Real<T> axpyPairNrm2(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
+                         const Vector<T>& y) override {
+        return Vector<T>::axpyPairNrm2(alpha, x, other, beta, y);
+    }
+};
+
+// A matrix whose product with the following dot is the composition.
+template <class T>
+class UnfusedMatrix : public Iterative::HostCsrMatrixRef<T> {
+public:
+    using Iterative::HostCsrMatrixRef<T>::HostCsrMatrixRef;
+    T multiplyDot(Iterative::Operation op, T alpha, const Vector<T>& x, T beta, Vector<T>& y,
+                  const Vector<T>& w) const override {
+        return Iterative::Matrix<T>::multiplyDot(op, alpha, x, beta, y, w);
+    }
+};
+
+// A preconditioner whose apply with the following dot is the composition.
+template <class Base>
+class UnfusedPc : public Base {
+public:
+    using Base::Base;
+#define PLIX_UNFUSED_APPLY_DOT(T)                                                          \
+    T applyDot(Iterative::Operation op, const Vector<T>& in, Vector<T>& out,                \
+               const Vector<T>& w) override {                                              \
+        return Iterative::Preconditioner::applyDot(op, in, out, w);                        \
+    }
+    PLIX_FOR_EACH_VALUE_TYPE(PLIX_UNFUSED_APPLY_DOT)
+#undef PLIX_UNFUSED_APPLY_DOT
 };
 
 // The host platform whose work vectors are unfused.
@@ -56,7 +85,7 @@ public:
 #undef PLIX_UNFUSED_CREATE
 };
 
-enum class Pc { none, jacobi, ilu0 };
+enum class Pc { none, jacobi, blockJacobi, ilu0 };
 
 template <class T>
 struct Run {
@@ -104,7 +133,11 @@ Run<T> solve(Method method, Pc pcKind, bool fused, int threads) {
         std::unique_ptr<Iterative::HostPlatform> platform =
             fused ? std::make_unique<Iterative::HostPlatform>(nullptr, nullptr)
                   : std::make_unique<UnfusedPlatform>();
-        auto matrix = A.matrix();
+        std::shared_ptr<Iterative::HostCsrMatrixRef<T>> matrix =
+            fused ? A.matrix()
+                  : std::make_shared<UnfusedMatrix<T>>(n, n, int(A.values.size()),
+                                                       A.values.data(), A.rowPtr.data(),
+                                                       A.colInd.data(), Iterative::IndexBase::zero);
         std::unique_ptr<Vector<T>> x, b;
         if (fused) {
             x = std::make_unique<HostVectorRef<T>>(n, out.x.data(), 1);
@@ -114,9 +147,20 @@ Run<T> solve(Method method, Pc pcKind, bool fused, int threads) {
             b = std::make_unique<Unfused<HostVectorRef<T>>>(n, rhs.data(), 1);
         }
         std::unique_ptr<Iterative::Preconditioner> pc;
-        if (pcKind == Pc::jacobi) pc = std::make_unique<Iterative::Jacobi>(nullptr);
-        else if (pcKind == Pc::ilu0) pc = std::make_unique<Iterative::Ilu0>(nullptr);
-        else pc = std::make_unique<Iterative::NoPreconditioner>(nullptr);
+        if (pcKind == Pc::jacobi) {
+            if (fused) pc = std::make_unique<Iterative::Jacobi>(nullptr);
+            else pc = std::make_unique<UnfusedPc<Iterative::Jacobi>>(nullptr);
+        } else if (pcKind == Pc::blockJacobi) {
+            plixSparseBlockjacobiOptions options;
+            Iterative::initBlockjacobiOptions(&options);
+            options.blockSize = 3;
+            if (fused) pc = std::make_unique<Iterative::BlockJacobi>(&options);
+            else pc = std::make_unique<UnfusedPc<Iterative::BlockJacobi>>(&options);
+        } else if (pcKind == Pc::ilu0) {
+            pc = std::make_unique<Iterative::Ilu0>(nullptr);
+        } else {
+            pc = std::make_unique<Iterative::NoPreconditioner>(nullptr);
+        }
         pc->prepare(sharedContext(), *platform, *matrix);
         plixSparseConfig config = defaultConfig();
         config.maxIterations = kMaxIterations;
@@ -156,7 +200,7 @@ TYPED_TEST_SUITE(FusedSteps, plixtest::ValueTypes);
 
 TYPED_TEST(FusedSteps, EqualTheComposedOperationsOnOneThreadAndOnAll) {
     using T = TypeParam;
-    const Pc pcs[] = {Pc::none, Pc::jacobi, Pc::ilu0};
+    const Pc pcs[] = {Pc::none, Pc::jacobi, Pc::blockJacobi, Pc::ilu0};
     for (Method method : allMethods) {
         for (Pc pc : pcs) {
             SCOPED_TRACE(std::string(methodName(method)) + " pc " + std::to_string(int(pc)));
@@ -209,6 +253,44 @@ TEST(FusedKernels, EachStepEqualsItsComposition) {
     same("axpyDot");
     EXPECT_EQ(a.axpyNrm2(0.3, b), ua.axpyNrm2(0.3, ub)) << "axpyNrm2";
     same("axpyNrm2");
+    EXPECT_EQ(a.axpyPairNrm2(0.3, b, c, -0.7, d), ua.axpyPairNrm2(0.3, ub, uc, -0.7, ud))
+        << "axpyPairNrm2";
+    same("axpyPairNrm2");
+}
+
+// The product with its dot against the composition: a general matrix (both
+// beta cases, a one-based copy) and a diagonal one.
+TEST(FusedKernels, ProductsWithTheirDotEqualTheComposition) {
+    using T = std::complex<double>;
+    const int n = 20000;
+    Csr<T> general = shiftedGrid<T>(27, false), diagonal;
+    general.n = n;  // the leading rows only
+    general.rowPtr.resize(n + 1);
+    diagonal.n = n;
+    for (int i = 0; i <= n; ++i) diagonal.rowPtr.push_back(i);
+    for (int i = 0; i < n; ++i) {
+        diagonal.colInd.push_back(i);
+        diagonal.values.push_back(T(1.0 + 0.001 * i, -0.5));
+    }
+    const std::vector<T> xs = varied<T>(n), ws = varied<T>(n + 7);
+    for (const Csr<T>* A : {&general, &diagonal}) {
+        const int nnz = A->rowPtr[n];
+        Iterative::HostCsrMatrixRef<T> fused(n, n, nnz, A->values.data(), A->rowPtr.data(),
+                                              A->colInd.data(), Iterative::IndexBase::zero);
+        UnfusedMatrix<T> composed(n, n, nnz, A->values.data(), A->rowPtr.data(),
+                                  A->colInd.data(), Iterative::IndexBase::zero);
+        for (T beta : {T(0), T(-0.25, 0.5)}) {
+            HostVectorRef<T> x(n, xs.data(), 1), w(n, ws.data() + 7, 1);
+            HostVectorAlloc<T> y(n, 1), uy(n, 1);
+            for (int i = 0; i < n; ++i) *y.element(i) = *uy.element(i) = T(0.1 * (i % 5), 1.0);
+            const T alpha(0.5, -1.0);
+            const T d1 = fused.multiplyDot(Iterative::Operation::nonTranspose, alpha, x, beta, y, w);
+            const T d2 =
+                composed.multiplyDot(Iterative::Operation::nonTranspose, alpha, x, beta, uy, w);
+            EXPECT_EQ(d1, d2);
+            EXPECT_EQ(0, std::memcmp(y.data(), uy.data(), n * sizeof(T)));
+        }
+    }
 }
 
 }  // namespace
