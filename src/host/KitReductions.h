@@ -11,49 +11,89 @@ namespace reduce {
 
 using Iterative::IsComplex;
 
-// Compiled once, for a run-time increment.
-template <class T>
-__attribute__((noipa)) inline void conjugateAccumulate(const T* x, long long begin, long long end,
-                                                long long inc, const T* y,
-                                                long long incy, typename Wide<T>::type& result) {
-    using W = typename Wide<T>::type;
+// Sums over [begin, end) keep kLanes partial sums, element i going to lane
+// (i - begin) mod kLanes, added in a fixed tree at the end: the additions are
+// independent chains the processor overlaps, and the association depends on
+// nothing but the range, so a contiguous and a strided call agree.
+constexpr int kLanes = 8;
+
+inline double addLanes(const double* s) {
+    return ((s[0] + s[1]) + (s[2] + s[3])) + ((s[4] + s[5]) + (s[6] + s[7]));
+}
+
+// term(i) gives element i's contribution as (real, imaginary) parts.
+template <bool kComplex, class Term>
+inline void laneSums(long long begin, long long end, Term term, double& re, double& im) {
+    double r[kLanes] = {}, m[kLanes] = {};
+    long long i = begin;
+    for (; i + kLanes <= end; i += kLanes) {
+        for (int k = 0; k < kLanes; ++k) {
+            double tr, ti;
+            term(i + k, tr, ti);
+            r[k] += tr;
+            if (kComplex) m[k] += ti;
+        }
+    }
+    for (int k = 0; i < end; ++i, ++k) {
+        double tr, ti;
+        term(i, tr, ti);
+        r[k] += tr;
+        if (kComplex) m[k] += ti;
+    }
+    re = addLanes(r);
+    im = kComplex ? addLanes(m) : 0.0;
+}
+
+template <class T, class Index>
+inline void conjugateTerms(const T* x, Index inc, const T* y, Index incy, long long begin,
+                           long long end, double& re, double& im) {
     if constexpr (IsComplex<T>::value) {
-        double re = 0, im = 0;
-#pragma omp simd reduction(+ : re, im)
-        for (long long i = begin; i < end; ++i) {
+        laneSums<true>(begin, end, [&](long long i, double& tr, double& ti) {
             const double xr = x[i * inc].real(), xi = x[i * inc].imag();
             const double yr = y[i * incy].real(), yi = y[i * incy].imag();
-            re += xr * yr + xi * yi;
-            im += xr * yi - xi * yr;
-        }
-        result = W(re, im);
+            tr = xr * yr + xi * yi;
+            ti = xr * yi - xi * yr;
+        }, re, im);
     } else {
-        double s = 0;
-#pragma omp simd reduction(+ : s)
-        for (long long i = begin; i < end; ++i)
-            s += static_cast<double>(x[i * inc]) * static_cast<double>(y[i * incy]);
-        result = s;
+        laneSums<false>(begin, end, [&](long long i, double& tr, double&) {
+            tr = static_cast<double>(x[i * inc]) * static_cast<double>(y[i * incy]);
+        }, re, im);
     }
 }
 
+// sum conj(x_i) y_i over [begin, end); compiled once per type.
+template <class T>
+__attribute__((noipa)) inline void conjugateAccumulate(const T* x, long long begin, long long end,
+                                                       long long inc, const T* y, long long incy,
+                                                       typename Wide<T>::type& result) {
+    using W = typename Wide<T>::type;
+    double re, im;
+    if (inc == 1 && incy == 1) conjugateTerms(x, 1, y, 1, begin, end, re, im);
+    else conjugateTerms(x, inc, y, incy, begin, end, re, im);
+    if constexpr (IsComplex<T>::value) result = W(re, im);
+    else result = re;
+}
+
+template <class T, class Index>
+inline double squareTerms(const T* x, Index inc, long long begin, long long end) {
+    double re, im;
+    laneSums<false>(begin, end, [&](long long i, double& tr, double&) {
+        if constexpr (IsComplex<T>::value) {
+            const double r = x[i * inc].real(), m = x[i * inc].imag();
+            tr = r * r + m * m;
+        } else {
+            const double v = x[i * inc];
+            tr = v * v;
+        }
+    }, re, im);
+    return re;
+}
+
+// sum |x_i|^2 over [begin, end); compiled once per type.
 template <class T>
 __attribute__((noipa)) inline double sumSquares(const T* x, long long begin, long long end,
-                                         long long inc) {
-    double s = 0;
-    if constexpr (IsComplex<T>::value) {
-#pragma omp simd reduction(+ : s)
-        for (long long i = begin; i < end; ++i) {
-            const double r = x[i * inc].real(), m = x[i * inc].imag();
-            s += r * r + m * m;
-        }
-    } else {
-#pragma omp simd reduction(+ : s)
-        for (long long i = begin; i < end; ++i) {
-            const double v = x[i * inc];
-            s += v * v;
-        }
-    }
-    return s;
+                                                long long inc) {
+    return inc == 1 ? squareTerms(x, 1, begin, end) : squareTerms(x, inc, begin, end);
 }
 
 template <class T>
