@@ -51,17 +51,15 @@ inline void pause() {
 #endif
 }
 
-// What a worker is told: a new post, and the run it belongs to.
+// Everything about one member's share sits on that member's own cache line:
+// the post it waits for, the run whose share is open (the thread that swaps
+// the run for 0 runs it) and the last run whose share finished. A post and a
+// join touch one line per member, never one line shared by all.
 struct alignas(64) Slot {
-    std::atomic<uint32_t> posted{0};
+    std::atomic<uint32_t> posted{0};  // futex word: changes with every post
     std::atomic<uint32_t> sleeping{0};
-    std::atomic<uint64_t> run{0};
-};
-
-// A share is open for run r while it holds r; the thread that swaps r for 0
-// runs it.
-struct alignas(64) Share {
     std::atomic<uint64_t> open{0};
+    std::atomic<uint64_t> done{0};
 };
 
 struct Pool {
@@ -70,17 +68,14 @@ struct Pool {
     std::atomic<int> workers{0};
     uint64_t run = 0;  // under dispatch
     // The task of the current run, written before its shares open.
-    TeamTask task = nullptr;
+    alignas(64) TeamTask task = nullptr;
     void* context = nullptr;
     int team = 0;
-    bool together = false;
-    alignas(64) std::atomic<int> finished{0};  // shares finished by workers
     Slot slots[kMaxMembers];
-    Share shares[kMaxMembers];
 
     bool claim(int share, uint64_t r) {
         uint64_t expected = r;
-        return shares[share].open.compare_exchange_strong(expected, 0, std::memory_order_acq_rel);
+        return slots[share].open.compare_exchange_strong(expected, 0, std::memory_order_acq_rel);
     }
 };
 
@@ -119,19 +114,11 @@ void waitForPost(Slot& slot, uint32_t seen) {
         std::this_thread::yield();
     }
     while (slot.posted.load(std::memory_order_acquire) == seen) {
-        slot.sleeping.store(1, std::memory_order_seq_cst);
-        if (slot.posted.load(std::memory_order_seq_cst) == seen) futexWait(slot.posted, seen);
+        slot.sleeping.store(1, std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        if (slot.posted.load(std::memory_order_relaxed) == seen) futexWait(slot.posted, seen);
         slot.sleeping.store(0, std::memory_order_relaxed);
     }
-}
-
-void runShare(Pool& p, TeamTask task, void* context, int share, int team) {
-    try {
-        task(context, share, team);
-    } catch (...) {
-        std::terminate();
-    }
-    p.finished.fetch_add(1, std::memory_order_release);
 }
 
 void workerLoop(Pool* p, int member) {
@@ -141,16 +128,15 @@ void workerLoop(Pool* p, int member) {
     for (;;) {
         waitForPost(slot, seen);
         seen = slot.posted.load(std::memory_order_acquire);
-        const uint64_t r = slot.run.load(std::memory_order_acquire);
-        if (!p->claim(member, r)) continue;  // taken by a member that was free first
-        const TeamTask task = p->task;
-        void* const context = p->context;
-        const int team = p->team;
-        const bool together = p->together;
-        runShare(*p, task, context, member, team);
-        if (together) continue;
-        for (int s = 1; s < team; ++s)
-            if (p->claim(s, r)) runShare(*p, task, context, s, team);
+        const uint64_t r = slot.open.load(std::memory_order_acquire);
+        // 0: the caller, free first, took the share.
+        if (r == 0 || !p->claim(member, r)) continue;
+        try {
+            p->task(p->context, member, p->team);
+        } catch (...) {
+            std::terminate();
+        }
+        slot.done.store(r, std::memory_order_release);
     }
 }
 
@@ -197,36 +183,37 @@ void runTeamTask(int team, bool together, TeamTask task, void* context) {
     p.task = task;
     p.context = context;
     p.team = team;
-    p.together = together;
-    p.finished.store(0, std::memory_order_relaxed);
-    for (int s = 1; s < team; ++s) p.shares[s].open.store(r, std::memory_order_release);
     for (int s = 1; s < team; ++s) {
         Slot& slot = p.slots[s];
-        slot.run.store(r, std::memory_order_relaxed);
-        slot.posted.fetch_add(1, std::memory_order_seq_cst);
-        if (slot.sleeping.load(std::memory_order_seq_cst)) futexWake(slot.posted);
+        slot.open.store(r, std::memory_order_release);
+        slot.posted.store(static_cast<uint32_t>(r), std::memory_order_release);
     }
+    // Pairs with the fence of a worker going to sleep: either it sees the
+    // post, or this sees it asleep.
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    for (int s = 1; s < team; ++s)
+        if (p.slots[s].sleeping.load(std::memory_order_relaxed)) futexWake(p.slots[s].posted);
     inTeam = true;
     std::exception_ptr error;
-    int mine = 1;
-    try {
-        task(context, 0, team);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (!together) {
-        for (int s = 1; s < team; ++s) {
-            if (!p.claim(s, r)) continue;
-            ++mine;
-            try {
-                task(context, s, team);
-            } catch (...) {
-                if (!error) error = std::current_exception();
-            }
+    auto runMine = [&](int s) {
+        try {
+            task(context, s, team);
+        } catch (...) {
+            if (!error) error = std::current_exception();
         }
+    };
+    runMine(0);
+    // Shares no worker has started are run here; then the join.
+    if (!together)
+        for (int s = 1; s < team; ++s)
+            if (p.slots[s].done.load(std::memory_order_acquire) != r && p.claim(s, r)) {
+                runMine(s);
+                p.slots[s].done.store(r, std::memory_order_relaxed);
+            }
+    for (int s = 1; s < team; ++s) {
+        const Slot& slot = p.slots[s];
+        spinUntil([&] { return slot.done.load(std::memory_order_acquire) == r; });
     }
-    const int others = team - mine;
-    spinUntil([&] { return p.finished.load(std::memory_order_acquire) == others; });
     inTeam = false;
     lock.unlock();
     if (error) std::rethrow_exception(error);

@@ -16,7 +16,7 @@ using Iterative::IsComplex;
 using Iterative::Real;
 
 // Below this many elements (or rows) a kernel runs on the calling thread only.
-constexpr long long kParallelThreshold = 16384;
+constexpr long long kParallelThreshold = 2048;
 
 // Fixed number of partial sums of a reduction; the partition depends only on n.
 constexpr int kMaxBlocks = 960;
