@@ -169,7 +169,7 @@ def main():
     sizes = [int(s) for s in args.sizes.split(",") if s]
     solving = not args.fixed_only
 
-    print("cores: %d; library: OpenMP team of %s threads; peer: PETSc KSP on %d MPI ranks"
+    print("cores: %d; library: thread team of %s threads; peer: PETSc KSP on %d MPI ranks"
           % (cores, os.environ.get("OMP_NUM_THREADS", str(cores)), cores))
     print("b = 1, x0 = 0; relative residual ||r|| / ||r0|| of the unpreconditioned residual; "
           "best of %d rounds x %d solves" % (args.rounds, args.repeats))

@@ -16,6 +16,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -216,6 +217,9 @@ public:
         }
         volatile double sink = a[elements / 2];
         (void)sink;
+        // The triad's OpenMP threads spin for a while after it; a case timed
+        // next would share the cores with them.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return 3.0 * sizeof(double) * static_cast<double>(elements) / best;
     }
 

@@ -218,6 +218,13 @@ PLIX_SPARSE_API plixSparseStatus plixSparseExecutePlan(plixSparseHandle handle, 
 PLIX_SPARSE_VALUE_TYPES(PLIX_SPARSE_DECLARE_DATA_SETTERS)
 #undef PLIX_SPARSE_DECLARE_DATA_SETTERS
 
+/* The host platform's kernels run on one team of worker threads shared by
+ * the process, of up to the OpenMP limit (OMP_NUM_THREADS or
+ * omp_set_num_threads of the calling thread); called from inside an OpenMP
+ * parallel region, or while another thread's solve holds the team, a kernel
+ * runs on the calling thread alone. The split of the work never changes a
+ * result: a solve gives the same bits on one thread and on all. Idle workers
+ * sleep after about a millisecond. */
 PLIX_SPARSE_API plixSparseStatus plixSparseSetHostPlatform(plixSparseHandle handle,
                                                            plixSparsePlan plan,
                                                            const plixSparseHostOptions* platformOpts);

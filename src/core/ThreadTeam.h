@@ -52,25 +52,30 @@ void runTeam(int team, bool together, Body& body) {
                 &body);
 }
 
-// Waits until done() holds: spins, then yields the processor, then sleeps for
-// growing intervals. A thread still waiting after the yields waits for one
-// that lost its core, and spinning on would keep that core from it.
+// Waits until done() holds: spins, then yields the processor for up to about
+// a millisecond, then sleeps for growing intervals. A thread still waiting
+// after the yields waits for one that lost its core, and spinning on would
+// keep that core from it; a sleep (tens of microseconds at the least) comes
+// only then, since it would cost a short wait far more than its length.
 template <class Done>
 inline void spinUntil(Done done) {
-    constexpr int kSpins = 4096, kYields = 256;
+    constexpr int kSpins = 4096;
+    constexpr auto kYieldTime = std::chrono::microseconds(1000);
     constexpr int kMaxSleepMicroseconds = 128;
-    int sleep = 1;
-    for (int spins = 0; !done(); ++spins) {
-        if (spins < kSpins) {
+    for (int spins = 0; spins < kSpins; ++spins) {
+        if (done()) return;
 #if defined(__x86_64__) || defined(__i386__)
-            __builtin_ia32_pause();
+        __builtin_ia32_pause();
 #endif
-        } else if (spins < kSpins + kYields) {
-            std::this_thread::yield();
-        } else {
-            std::this_thread::sleep_for(std::chrono::microseconds(sleep));
-            sleep = sleep < kMaxSleepMicroseconds ? 2 * sleep : kMaxSleepMicroseconds;
-        }
+    }
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < kYieldTime) {
+        if (done()) return;
+        std::this_thread::yield();
+    }
+    for (int sleep = 1; !done();) {
+        std::this_thread::sleep_for(std::chrono::microseconds(sleep));
+        sleep = sleep < kMaxSleepMicroseconds ? 2 * sleep : kMaxSleepMicroseconds;
     }
 }
 

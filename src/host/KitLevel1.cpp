@@ -13,6 +13,7 @@
 namespace SparseKit {
 
 using reduce::conjugateAccumulate;
+using reduce::forEachBlock;
 using reduce::sumBlocks;
 using reduce::sumSquares;
 
@@ -107,11 +108,9 @@ T dot(int n, const T* x, int incx, const T* y, int incy) {
     y = stridedStart(y, n, incy);
     const int blocks = blockCount(n);
     W partial[kMaxBlocks];
-    // Blocks of at least kMinBlockSize elements.
-    plix::parallelFor(blocks, n >= kParallelThreshold, [&](int b) {
-        conjugateAccumulate(x, blockBegin(n, blocks, b), blockBegin(n, blocks, b + 1), incx, y,
-                            incy, partial[b]);
-    }, plix::kParallelGrain / kMinBlockSize);
+    forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
+        conjugateAccumulate(x, begin, end, incx, y, incy, partial[b]);
+    });
     return sumBlocks<T>(partial, blocks);
 }
 
@@ -121,10 +120,9 @@ Real<T> nrm2(int n, const T* x, int incx) {
     if (n <= 0 || incx <= 0) return Real<T>(0);
     const int blocks = blockCount(n);
     double partial[kMaxBlocks];
-    // Blocks of at least kMinBlockSize elements.
-    plix::parallelFor(blocks, n >= kParallelThreshold, [&](int b) {
-        partial[b] = sumSquares(x, blockBegin(n, blocks, b), blockBegin(n, blocks, b + 1), incx);
-    }, plix::kParallelGrain / kMinBlockSize);
+    forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
+        partial[b] = sumSquares(x, begin, end, incx);
+    });
     return finishNrm2(partial, blocks, n, x, incx);
 }
 
@@ -160,12 +158,10 @@ void dotPair(int n, const T* x, const T* y, const T* u, T& xy, T& xu) {
     }
     const int blocks = blockCount(n);
     W partialY[kMaxBlocks], partialU[kMaxBlocks];
-    // Blocks of at least kMinBlockSize elements.
-    plix::parallelFor(blocks, n >= kParallelThreshold, [&](int b) {
-        const long long begin = blockBegin(n, blocks, b), end = blockBegin(n, blocks, b + 1);
+    forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
         conjugateAccumulate(x, begin, end, 1, y, 1, partialY[b]);
         conjugateAccumulate(x, begin, end, 1, u, 1, partialU[b]);
-    }, plix::kParallelGrain / kMinBlockSize);
+    });
     xy = sumBlocks<T>(partialY, blocks);
     xu = sumBlocks<T>(partialU, blocks);
 }
@@ -176,12 +172,10 @@ T axpyDot(int n, T alpha, const T* x, T* y, const T* u) {
     if (n <= 0) return T(0);
     const int blocks = blockCount(n);
     W partial[kMaxBlocks];
-    // Blocks of at least kMinBlockSize elements.
-    plix::parallelFor(blocks, n >= kParallelThreshold, [&](int b) {
-        const long long begin = blockBegin(n, blocks, b), end = blockBegin(n, blocks, b + 1);
+    forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
         axpyRange(begin, end, alpha, x, y);
         conjugateAccumulate(u, begin, end, 1, y, 1, partial[b]);
-    }, plix::kParallelGrain / kMinBlockSize);
+    });
     return sumBlocks<T>(partial, blocks);
 }
 
@@ -190,12 +184,10 @@ Real<T> axpyNrm2(int n, T alpha, const T* x, T* y) {
     if (n <= 0) return Real<T>(0);
     const int blocks = blockCount(n);
     double partial[kMaxBlocks];
-    // Blocks of at least kMinBlockSize elements.
-    plix::parallelFor(blocks, n >= kParallelThreshold, [&](int b) {
-        const long long begin = blockBegin(n, blocks, b), end = blockBegin(n, blocks, b + 1);
+    forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
         axpyRange(begin, end, alpha, x, y);
         partial[b] = sumSquares(y, begin, end, 1);
-    }, plix::kParallelGrain / kMinBlockSize);
+    });
     return finishNrm2(partial, blocks, n, y, 1);
 }
 
@@ -204,13 +196,11 @@ Real<T> axpyPairNrm2(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v)
     if (n <= 0) return Real<T>(0);
     const int blocks = blockCount(n);
     double partial[kMaxBlocks];
-    // Blocks of at least kMinBlockSize elements.
-    plix::parallelFor(blocks, n >= kParallelThreshold, [&](int b) {
-        const long long begin = blockBegin(n, blocks, b), end = blockBegin(n, blocks, b + 1);
+    forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
         axpyRange(begin, end, alpha, x, y);
         axpyRange(begin, end, beta, u, v);
         partial[b] = sumSquares(v, begin, end, 1);
-    }, plix::kParallelGrain / kMinBlockSize);
+    });
     return finishNrm2(partial, blocks, n, v, 1);
 }
 

@@ -53,11 +53,10 @@ T rowsThenDot(int m, long long threshold, const T* w, const T* y, Rows rows) {
     using W = typename Wide<T>::type;
     const int blocks = blockCount(m);
     W partial[kMaxBlocks];
-    plix::parallelFor(blocks, m >= threshold, [&](int b) {
-        const long long begin = blockBegin(m, blocks, b), end = blockBegin(m, blocks, b + 1);
+    reduce::forEachBlock(m, blocks, threshold, [&](int b, long long begin, long long end) {
         rows(begin, end);
         reduce::conjugateAccumulate(w, begin, end, 1, y, 1, partial[b]);
-    }, plix::kParallelGrain / kMinBlockSize);
+    });
     return reduce::sumBlocks<T>(partial, blocks);
 }
 

@@ -96,6 +96,16 @@ __attribute__((noipa)) inline double sumSquares(const T* x, long long begin, lon
     return inc == 1 ? squareTerms(x, 1, begin, end) : squareTerms(x, inc, begin, end);
 }
 
+// body(b, begin, end) for every block b of `blocks` (the fixed partition of
+// [0, n)), on the team when n reaches the threshold; at least kMinBlockSize
+// elements a block.
+template <class Body>
+inline void forEachBlock(int n, int blocks, long long threshold, Body body) {
+    plix::parallelFor(blocks, n >= threshold, [&](int b) {
+        body(b, blockBegin(n, blocks, b), blockBegin(n, blocks, b + 1));
+    }, plix::kParallelGrain / kMinBlockSize);
+}
+
 template <class T>
 inline T sumBlocks(const typename Wide<T>::type* partial, int blocks) {
     using W = typename Wide<T>::type;

@@ -243,13 +243,14 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
     }
     // The faster way of the recent solves. While the threaded solve wins, its
     // own times show a change of the machine's load; while the in-order solve
-    // wins, every 64th solve tries the threaded one again.
+    // wins, every 8th solve tries the threaded one again (one slow threaded
+    // solve, a worker that lost its core, must not rule it out for long).
     TriangularSchedule::Timing& timing = schedule.timing;
     const long long solve = timing.solves++;
     bool threaded = timing.threaded <= 0 || timing.inOrder <= 0
                         ? timing.threaded <= 0
                         : timing.threaded <= timing.inOrder;
-    if (timing.threaded > 0 && timing.inOrder > 0 && solve % 64 == 63) threaded = true;
+    if (timing.threaded > 0 && timing.inOrder > 0 && solve % 8 == 7) threaded = true;
     const auto start = std::chrono::steady_clock::now();
     auto record = [&](double& average) {
         const double seconds =
