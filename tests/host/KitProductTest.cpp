@@ -2,6 +2,7 @@
 #include <omp.h>
 
 #include <cstring>
+#include <limits>
 
 #include "HostTestUtil.h"
 #include "host/Mkl.h"
@@ -145,7 +146,7 @@ TYPED_TEST(KitProduct, ResultsDoNotDependOnTheThreadCount) {
 TYPED_TEST(KitProduct, VectorKernelsGiveTheSameBitsOnEveryTeamSize) {
     using T = TypeParam;
     const int all = omp_get_max_threads();
-    for (int n : {16383, 16384, 20479, 40000, 61441, 200003}) {
+    for (int n : {2047, 2048, 3071, 4913, 16383, 16384, 20479, 40000, 61441, 200003}) {
         std::mt19937 rng(static_cast<unsigned>(n));
         std::vector<T> x(n), y0(n);
         for (auto& v : x) v = randomValue<T>(rng);
@@ -171,6 +172,43 @@ TYPED_TEST(KitProduct, VectorKernelsGiveTheSameBitsOnEveryTeamSize) {
             EXPECT_EQ(normReference, norm) << n << " " << threads;
         }
         omp_set_num_threads(all);
+    }
+}
+
+// The reductions' partial sums depend only on the range: a strided operand
+// gives the bits of the same values stored contiguously, forward and backward.
+TYPED_TEST(KitProduct, StridedReductionsEqualContiguousOnes) {
+    using T = TypeParam;
+    for (int n : {1, 7, 8, 9, 511, 513, 4913, 100003}) {
+        std::mt19937 rng(static_cast<unsigned>(n) + 11u);
+        std::vector<T> x(n), y(n), xs(3 * n), ys(2 * n);
+        for (int i = 0; i < n; ++i) {
+            x[i] = xs[3 * i] = randomValue<T>(rng);
+            y[i] = ys[2 * i] = randomValue<T>(rng);
+        }
+        const T dot = Mkl::dot(n, x.data(), 1, y.data(), 1);
+        const T strided = Mkl::dot(n, xs.data(), 3, ys.data(), 2);
+        EXPECT_EQ(0, std::memcmp(&dot, &strided, sizeof(T))) << n;
+        EXPECT_EQ(Mkl::nrm2(n, x.data(), 1), Mkl::nrm2(n, xs.data(), 3)) << n;
+        // Negative increments run from the far end: the reversed vectors.
+        std::vector<T> xr(x.rbegin(), x.rend()), yr(y.rbegin(), y.rend());
+        const T reversed = Mkl::dot(n, xr.data(), -1, yr.data(), -1);
+        EXPECT_EQ(0, std::memcmp(&dot, &reversed, sizeof(T))) << n;
+        // And the sum is the plain one up to the rounding of its double
+        // accumulation and of the result to T.
+        std::complex<long double> exact = 0;
+        long double scale = 0;
+        for (int i = 0; i < n; ++i) {
+            const std::complex<long double> a(std::complex<double>(x[i])), b(std::complex<double>(y[i]));
+            exact += std::conj(a) * b;
+            scale += std::abs(a) * std::abs(b);
+        }
+        EXPECT_LE(std::abs(std::complex<long double>(std::complex<double>(dot)) - exact),
+                  4 * n * 1.2e-16L * scale +
+                      static_cast<long double>(std::numeric_limits<Real<T>>::epsilon()) *
+                          std::abs(exact) +
+                      1e-300L)
+            << n;
     }
 }
 
