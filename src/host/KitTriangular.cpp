@@ -94,6 +94,10 @@ void solveInOrder(int m, const RowSolver<T>& rows) {
 
 // A level schedule pays for its barriers only when levels are wide.
 constexpr int kMinAverageLevelWidth = 256;
+// One thread gains from solving level by level once a level holds a few rows
+// that do not wait for one another.
+constexpr int kMinOrderedLevelWidth = 8;
+constexpr int kMinOrderedRows = 64;
 
 // First position of thread t's share of a level of `size` positions from `first`.
 inline int shareBegin(long long first, long long size, int t, int team) {
@@ -130,6 +134,9 @@ struct ScheduledRows {
     int m;
 
     void inOrder() const { solveInOrder<T, kSorted>(m, rows); }
+    // On one thread the CSR arrays are read in natural order.
+    void alone() const { inOrder(); }
+    bool threadsFit(int) const { return true; }
     int firstPosition(int) const { return 0; }
     // Positions from .. to - 1 of the level order, once waitOthers returned.
     // The rows of a level lie far apart: fetch the offsets and the entries of
@@ -159,9 +166,45 @@ template <class T, bool kSorted>
 struct OrderedRows {
     const RowSolver<T>& rows;
     const LevelOrderedTriangle<T>& entries;
+    const TriangularSchedule& schedule;
 
     // In natural order through the CSR arrays: the same result.
     void inOrder() const { solveInOrder<T, kSorted>(entries.rows, rows); }
+    // On one thread, level by level through the copy: the rows of a level do
+    // not wait for one another, so their sums overlap instead of forming one
+    // chain from row to row. The same result again. A level's rows lie far
+    // apart in x and y, so this pays only while those stay in cache; a larger
+    // triangle streams them in natural order.
+    void alone() const {
+        constexpr int kMaxRowsByLevels = 65536;
+        const int team = entries.team;
+        if (entries.rows > kMaxRowsByLevels) {
+            inOrder();
+            return;
+        }
+        if (team == 1) {
+            solveRange(0, entries.rows);
+            return;
+        }
+        constexpr int kMaxTeam = 512;
+        if (team > kMaxTeam) {
+            inOrder();
+            return;
+        }
+        int next[kMaxTeam];
+        for (int t = 0; t < team; ++t) next[t] = entries.threadBegin[t];
+        const int* begin = schedule.levelBegin.data();
+        for (int l = 0; l < schedule.levels(); ++l) {
+            const long long first = begin[l], size = begin[l + 1] - first;
+            for (int t = 0; t < team; ++t) {
+                const int count = shareBegin(first, size, t + 1, team) - shareBegin(first, size, t, team);
+                solveRange(next[t], next[t] + count);
+                next[t] += count;
+            }
+        }
+    }
+    // The copy is laid out for the team of the schedule's set-up.
+    bool threadsFit(int team) const { return entries.team == team; }
     int firstPosition(int t) const { return entries.threadBegin[t]; }
     // The share from .. to - 1 of the level order, which the thread holds at
     // its positions from `next` on: first the rows that read only rows of
@@ -219,6 +262,8 @@ struct TaskRows {
         else
             for (int i = m - 1; i >= 0; --i) task(context, i);
     }
+    void alone() const { inOrder(); }
+    bool threadsFit(int) const { return true; }
     int firstPosition(int) const { return 0; }
     template <class Wait>
     void share(int from, int to, int&, size_t, Wait waitOthers) const {
@@ -237,8 +282,8 @@ template <class Rows>
 void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
     const int levels = schedule.levels();
     const int team = plix::maxTeam();
-    if (!levelsWorthThreads(schedule) || team < 2) {
-        rows.inOrder();
+    if (!levelsWorthThreads(schedule) || team < 2 || !rows.threadsFit(team)) {
+        rows.alone();
         return;
     }
     // The faster way of the recent solves. While the threaded solve wins, its
@@ -258,7 +303,7 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
         average = average > 0 ? 0.75 * average + 0.25 * seconds : seconds;
     };
     if (!threaded) {
-        rows.inOrder();
+        rows.alone();
         record(timing.inOrder);
         return;
     }
@@ -272,7 +317,7 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
     auto member = [&](int t, int members) {
         // A smaller team than asked for cannot meet at the barrier: it solves in order.
         if (members != team) {
-            rows.inOrder();
+            rows.alone();
             return;
         }
         int next = rows.firstPosition(t);
@@ -364,17 +409,16 @@ void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, cons
     const bool lower = upper(matdescra[1]) == 'L';
     const bool unit = upper(matdescra[2]) == 'U';
     const int base = baseOf(matdescra);
-    // The copy is laid out for the team of the schedule's set-up.
     if (!ordered || !schedule || upper(trans) != 'N' || m <= 0 || schedule->rows != m ||
         ordered->rows != m || schedule->lower != lower || schedule->base != base ||
-        ordered->lower != lower || ordered->unit != unit || schedule->team < 2 ||
-        ordered->team != schedule->team || plix::maxTeam() != schedule->team) {
+        ordered->lower != lower || ordered->unit != unit ||
+        ordered->team != std::max(schedule->team, 1)) {
         csrsv(trans, m, alpha, matdescra, val, indx, pntrb, pntre, schedule, x, y);
         return;
     }
     const RowSolver<T> rows{alpha, base, lower, unit, val, indx, pntrb, pntre, x, y};
-    if (schedule->sorted) solveByLevels(*schedule, OrderedRows<T, true>{rows, *ordered});
-    else solveByLevels(*schedule, OrderedRows<T, false>{rows, *ordered});
+    if (schedule->sorted) solveByLevels(*schedule, OrderedRows<T, true>{rows, *ordered, *schedule});
+    else solveByLevels(*schedule, OrderedRows<T, false>{rows, *ordered, *schedule});
 }
 
 void runByLevels(const TriangularSchedule& schedule, void (*task)(void*, int),
@@ -382,6 +426,12 @@ void runByLevels(const TriangularSchedule& schedule, void (*task)(void*, int),
     if (schedule.rows <= 0) return;
     solveByLevels(schedule, TaskRows{task, ahead, context, schedule.order.data(), schedule.rows,
                                      schedule.lower});
+}
+
+bool levelsWorthOrder(const TriangularSchedule& schedule) {
+    const int m = schedule.rows;
+    return m >= kMinOrderedRows &&
+           static_cast<long long>(schedule.levels()) * kMinOrderedLevelWidth <= m;
 }
 
 bool levelsWorthThreads(const TriangularSchedule& schedule) {

@@ -85,7 +85,7 @@ TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* ind
 
 // The entries of the triangle and diagonal kind matdescra names (matdescra[1],
 // matdescra[2]) of the CSR pattern schedule was built for, in its order. Worth
-// it only for the schedules a threaded solve uses (levelsWorthThreads).
+// it only for the schedules whose levels are wide (levelsWorthOrder).
 // May throw std::bad_alloc.
 template <class T>
 LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const char* matdescra,
@@ -93,6 +93,8 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
                                       const int* pntre);
 // Whether the levels of the schedule are wide enough for a threaded solve.
 bool levelsWorthThreads(const TriangularSchedule& schedule);
+// Whether solving level by level from an ordered copy pays on one thread.
+bool levelsWorthOrder(const TriangularSchedule& schedule);
 
 // Runs task(context, i) for every row i of the schedule, each after the rows
 // it depends on: the rows of a level at the same time on all threads, or all

@@ -286,6 +286,23 @@ TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRow
         }
         EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), g.n);
         EXPECT_GT(own, g.n / 2);  // most rows need no waiting
+
+        // A team the copy was not laid out for walks it level by level on
+        // one thread: the bits of the natural-order solve.
+        std::mt19937 rng(9);
+        std::vector<T> x(g.n), plain(g.n), walked(g.n);
+        for (auto& v : x) v = randomValue<T>(rng);
+        Mkl::csrsv('N', g.n, T(1), descr, g.values.data(), g.rowPtr.data(), g.colInd.data(),
+                   x.data(), plain.data());
+        for (int threads : {1, 3}) {
+            std::fill(walked.begin(), walked.end(), T(0));
+            withThreads(threads, [&] {
+                Mkl::csrsv('N', g.n, T(1), descr, g.values.data(), g.rowPtr.data(),
+                           g.colInd.data(), &s, &copy, x.data(), walked.data());
+            });
+            EXPECT_TRUE(sameBits(plain.data(), walked.data(), g.n * sizeof(T)))
+                << fill << " on " << threads << " threads";
+        }
     }
 }
 
