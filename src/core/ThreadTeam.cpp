@@ -3,9 +3,9 @@
 #include <omp.h>
 #include <pthread.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <algorithm>
 #include <mutex>
 #include <new>
 #include <system_error>
@@ -45,7 +45,7 @@ void futexWake(std::atomic<uint32_t>& word) {
 #endif
 }
 
-inline void pause() {
+inline void cpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
 #endif
@@ -106,7 +106,7 @@ Pool& pool() {
 void waitForPost(Slot& slot, uint32_t seen) {
     for (int spin = 0; spin < kWorkerSpins; ++spin) {
         if (slot.posted.load(std::memory_order_acquire) != seen) return;
-        pause();
+        cpuRelax();
     }
     const auto start = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - start < kYieldTime) {
