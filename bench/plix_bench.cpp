@@ -422,19 +422,37 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
     auto axpy = [&](int y, int x) { call({RW(y), R(x)}); };  // also aypx
     auto scale = [&](int x) { call({RW(x)}); };
 
+    // The passes over memory the solvers make: a fused step is one call, and
+    // a dot fused into a product or an update reads only what that pass does
+    // not (Jacobi's product carries the dot after it; ILU0's solves do not).
+    const bool fusedApply = pc == Pc::jacobi;
+    // out = M^-1 in, then out^H w
+    auto applyDot = [&](int in, int out, int w) {
+        if (fusedApply) {
+            std::vector<Operand> operands = {R(diagonal), R(in), W(out)};
+            if (w != in) operands.push_back(R(w));
+            call(operands);
+        } else {
+            apply(in, out);
+            dot(out, w);
+        }
+    };
+    // out = A in, then out^H w
+    auto productDot = [&](int in, int out, int w) {
+        std::vector<Operand> operands = {R(A), R(in), W(out)};
+        if (w != in) operands.push_back(R(w));
+        call(operands);
+    };
+
     int repeats = 3;
     switch (method) {
         case Method::cg: {
             const int x = vector(), r = vector(), p = vector(), q = vector(), z = vector();
             for (int k = 0; k < repeats; ++k) {
-                apply(r, z);     // z = M^-1 r
-                dot(z, r);       // rho
-                axpy(p, z);      // p = z + beta p
-                product(p, q);   // q = A p
-                dot(q, p);       // pq
-                axpy(x, p);      // x += alpha p
-                axpy(r, q);      // r -= alpha q
-                dot(r, r);       // ||r||
+                applyDot(r, z, r);                  // z = M^-1 r, rho
+                axpy(p, z);                         // p = z + beta p
+                productDot(p, q, p);                // q = A p, pq
+                call({RW(x), R(p), RW(r), R(q)});   // x += alpha p, r -= alpha q, ||r||
             }
             break;
         }
@@ -442,21 +460,16 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
             const int x = vector(), r = vector(), rhat = vector(), v = vector(), p = vector(),
                       phat = vector(), shat = vector(), t = vector();
             for (int k = 0; k < repeats; ++k) {
-                dot(r, rhat);      // rho
-                axpy(p, v);        // p -= omega v
-                axpy(p, r);        // p = r + beta p
-                apply(p, phat);    // phat = M^-1 p
-                product(phat, v);  // v = A phat
-                dot(v, rhat);      // alpha
-                axpy(r, v);        // s = r - alpha v
-                apply(r, shat);    // shat = M^-1 s
-                product(shat, t);  // t = A shat
-                dot(t, t);         // omega = t.s / t.t
-                dot(r, t);
-                axpy(x, phat);     // x += alpha phat
-                axpy(x, shat);     // x += omega shat
-                axpy(r, t);        // r = s - omega t
-                dot(r, r);         // ||r||
+                dot(r, rhat);                         // rho
+                call({RW(p), R(v), R(r)});            // p = r + beta (p - omega v)
+                apply(p, phat);                       // phat = M^-1 p
+                productDot(phat, v, rhat);            // v = A phat, alpha
+                axpy(r, v);                           // s = r - alpha v
+                apply(r, shat);                       // shat = M^-1 s
+                product(shat, t);                     // t = A shat
+                call({R(t), R(r)});                   // t.t and t.s
+                axpy(x, phat);                        // x += alpha phat
+                call({RW(x), R(shat), RW(r), R(t)});  // x += omega shat, r = s - omega t, ||r||
             }
             break;
         }
@@ -472,13 +485,11 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
                 dot(V[0], V[0]);
                 scale(V[0]);
                 for (int j = 0; j < steps; ++j) {
-                    product(V[j], u);     // w = M^-1 A Vj
-                    apply(u, V[j + 1]);
-                    for (int i = 0; i <= j; ++i) {
-                        dot(V[j + 1], V[i]);   // h = Vi.w
-                        axpy(V[j + 1], V[i]);  // w -= h Vi
-                    }
-                    dot(V[j + 1], V[j + 1]);  // ||w||
+                    product(V[j], u);              // w = M^-1 A Vj, h = V0.w
+                    applyDot(u, V[j + 1], V[0]);
+                    for (int i = 0; i < j; ++i)    // w -= h Vi, h = Vi+1.w
+                        call({RW(V[j + 1]), R(V[i]), R(V[i + 1])});
+                    call({RW(V[j + 1]), R(V[j])});  // w -= h Vj, ||w||
                     scale(V[j + 1]);
                 }
                 for (int i = 0; i < steps; ++i) axpy(x, V[i]);  // x += y_i Vi
@@ -967,7 +978,7 @@ int main(int argc, char** argv) {
 
     const int threads = omp_get_max_threads();
     std::printf("problem: %s, n = %d, nnz = %lld\n", problem.c_str(), a.n, a.nnz());
-    std::printf("threads: %d (OpenMP default team)\n", threads);
+    std::printf("threads: %d (the OpenMP limit, OMP_NUM_THREADS)\n", threads);
 
     // 3 x 256 MiB, far beyond the last-level cache.
     Triad triad(32LL << 20);
