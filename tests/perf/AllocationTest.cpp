@@ -208,6 +208,22 @@ TEST_F(SolveAllocations, CountDoesNotGrowWithIterationsInEveryValueType) {
 // Loading CSR data keeps the caller's arrays: an execute with no solver
 // allocates far less than one of the arrays it loads.
 TEST_F(SolveAllocations, CsrDataIsLoadedInPlace) {
+    // A first solve starts the library's worker threads, once per process,
+    // whose start allocates in proportion to the core count.
+    {
+        Poisson warm(16);
+        std::vector<double> wx(warm.n), wb(warm.n, 1.0);
+        plixSparsePlan warmPlan = nullptr;
+        ASSERT_EQ(plixSparseCreatePlan(handle, &warmPlan), plixSparseNoError);
+        ASSERT_EQ(plixSparseSetDcsrData(handle, warmPlan, nullptr, warm.n, warm.nnz(), warm.values.data(),
+                                        warm.rowPtr.data(), warm.colInd.data(), wx.data(), wb.data()),
+                  plixSparseNoError);
+        ASSERT_EQ(setCg(handle, warmPlan), plixSparseNoError);
+        plixSparseConfig config = fixedIterations(2);
+        plixSparseResult result;
+        EXPECT_EQ(plixSparseExecutePlan(handle, warmPlan, &config, &result), plixSparseNonConvergence);
+        plixSparseDestroyPlan(warmPlan);
+    }
     Poisson a(24);
     std::vector<double> x(a.n), b(a.n, 1.0);
     ASSERT_EQ(plixSparseSetDcsrData(handle, plan, nullptr, a.n, a.nnz(), a.values.data(),
