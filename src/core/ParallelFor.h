@@ -81,4 +81,29 @@ inline void parallelForDynamic(Index n, bool inParallel, Body&& body) {
     }
 }
 
+// First i in [0, n) for which pred(i) holds, n if none; each share of the
+// team stops at its own first.
+template <class Index, class Pred>
+inline Index firstWhere(Index n, Pred&& pred, long long grain = kParallelGrain) {
+    const int team = teamFor(n, grain);
+    if (team <= 1) {
+        for (Index i = 0; i < n; ++i)
+            if (pred(i)) return i;
+        return n;
+    }
+    std::atomic<long long> first{static_cast<long long>(n)};
+    auto share = [&](int s, int size) {
+        const Index end = splitPoint(n, size, s + 1);
+        for (Index i = splitPoint(n, size, s); i < end; ++i) {
+            if (!pred(i)) continue;
+            long long seen = first.load(std::memory_order_relaxed);
+            while (i < seen && !first.compare_exchange_weak(seen, i, std::memory_order_relaxed)) {
+            }
+            return;
+        }
+    };
+    runTeam(team, false, share);
+    return static_cast<Index>(first.load(std::memory_order_relaxed));
+}
+
 }  // namespace plix

@@ -23,9 +23,8 @@ namespace {
 constexpr int kMaxMembers = 512;
 
 // A worker spins this many pauses after its last share, then yields for
-// kYieldTime, then sleeps until a share is posted to it.
+// kTeamYieldTime, then sleeps until a share is posted to it.
 constexpr int kWorkerSpins = 2048;
-constexpr auto kYieldTime = std::chrono::microseconds(1000);
 
 void futexWait(std::atomic<uint32_t>& word, uint32_t value) {
 #if defined(__linux__)
@@ -109,7 +108,7 @@ void waitForPost(Slot& slot, uint32_t seen) {
         cpuRelax();
     }
     const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < kYieldTime) {
+    while (std::chrono::steady_clock::now() - start < kTeamYieldTime) {
         if (slot.posted.load(std::memory_order_acquire) != seen) return;
         std::this_thread::yield();
     }

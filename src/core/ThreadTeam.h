@@ -52,6 +52,9 @@ void runTeam(int team, bool together, Body& body) {
                 &body);
 }
 
+// How long a waiting thread yields the processor before it sleeps.
+constexpr auto kTeamYieldTime = std::chrono::microseconds(1000);
+
 // Waits until done() holds: spins, then yields the processor for up to about
 // a millisecond, then sleeps for growing intervals. A thread still waiting
 // after the yields waits for one that lost its core, and spinning on would
@@ -60,7 +63,6 @@ void runTeam(int team, bool together, Body& body) {
 template <class Done>
 inline void spinUntil(Done done) {
     constexpr int kSpins = 4096;
-    constexpr auto kYieldTime = std::chrono::microseconds(1000);
     constexpr int kMaxSleepMicroseconds = 128;
     for (int spins = 0; spins < kSpins; ++spins) {
         if (done()) return;
@@ -69,7 +71,7 @@ inline void spinUntil(Done done) {
 #endif
     }
     const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < kYieldTime) {
+    while (std::chrono::steady_clock::now() - start < kTeamYieldTime) {
         if (done()) return;
         std::this_thread::yield();
     }

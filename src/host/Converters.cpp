@@ -2,17 +2,20 @@
 #include "host/Converters.h"
 
 #include <algorithm>
-#include <climits>
 #include <exception>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "core/ParallelFor.h"
 #include "plix_sparse.h"
 
 namespace Iterative {
 
 namespace {
+
+// Entries a thread checks at the least.
+constexpr long long kCheckGrain = 16384;
 
 std::string entry(const char* name, long long i) {
     return std::string(name) + "[" + std::to_string(i) + "]";
@@ -26,12 +29,11 @@ std::string checkOffsets(const char* name, int n, const int* offsets, int base, 
                std::to_string(base);
     }
     // First position where the offsets decrease.
-    long long first = LLONG_MAX;
-#pragma omp parallel for schedule(static) reduction(min : first) if (n > 65536)
-    for (long long i = 1; i <= n; ++i) {
-        if (offsets[i] < offsets[i - 1] && i < first) first = i;
-    }
-    if (first != LLONG_MAX) {
+    const long long drop = plix::firstWhere(
+        static_cast<long long>(n), [&](long long k) { return offsets[k + 1] < offsets[k]; },
+        kCheckGrain);
+    if (drop < n) {
+        const long long first = drop + 1;
         return entry(name, first) + " = " + std::to_string(offsets[first]) + " is less than " +
                entry(name, first - 1) + " = " + std::to_string(offsets[first - 1]);
     }
@@ -46,12 +48,13 @@ std::string checkOffsets(const char* name, int n, const int* offsets, int base, 
 std::string checkIndices(const char* name, int n, int count, const int* indices, int base) {
     const long long low = base;
     const long long high = static_cast<long long>(base) + n;  // exclusive
-    int first = count;
-#pragma omp parallel for schedule(static) reduction(min : first) if (n > 65536)
-    for (int i = 0; i < count; ++i) {
-        const long long v = indices[i];
-        if ((v < low || v >= high) && i < first) first = i;
-    }
+    const int first = plix::firstWhere(
+        count,
+        [&](int i) {
+            const long long v = indices[i];
+            return v < low || v >= high;
+        },
+        kCheckGrain);
     if (first < count) {
         return entry(name, first) + " = " + std::to_string(indices[first]) + " is outside [" +
                std::to_string(low) + ", " + std::to_string(high) + ")";

@@ -54,10 +54,15 @@ PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_TRANSPOSE_CSR)
 #undef PLIX_DEFINE_TRANSPOSE_CSR
 
 template <class T>
+bool HostCsrMatrix<T>::productIsDiagonal() const {
+    const char type = matdescra()[0];
+    return diagonalOnly_ && type != 'T' && type != 't';
+}
+
+template <class T>
 void HostCsrMatrix<T>::multiply(Operation op, T alpha, const Vector<T>& x, T beta,
                                 Vector<T>& y) const {
-    const char type = matdescra()[0];
-    if (diagonalOnly_ && op == Operation::nonTranspose && type != 'T' && type != 't') {
+    if (op == Operation::nonTranspose && productIsDiagonal()) {
         // The row offsets and column indices of a diagonal need not be read.
         SparseKit::diagmv(this->rows(), alpha, this->values(), hostData(x), beta, hostData(y));
         return;
@@ -75,8 +80,7 @@ T HostCsrMatrix<T>::multiplyDot(Operation op, T alpha, const Vector<T>& x, T bet
         &w == &y || &x == &y) {
         return Matrix<T>::multiplyDot(op, alpha, x, beta, y, w);
     }
-    const char type = matdescra()[0];
-    if (diagonalOnly_ && type != 'T' && type != 't') {
+    if (productIsDiagonal()) {
         return SparseKit::diagmvDot(m, alpha, this->values(), hostData(x), beta, hostData(y),
                                     hostData(w));
     }

@@ -60,6 +60,9 @@ public:
     const SparseKit::LevelOrderedTriangle<T>* orderedTriangle() const { return ordered_.get(); }
 
 private:
+    // Its product reads only the values: the Jacobi operator, not viewed as a triangle.
+    bool productIsDiagonal() const;
+
     std::shared_ptr<const SparseKit::TriangularSchedule> schedule_;
     // Schedule of this matrix's lower triangle, kept from its factorization
     // for its lower views (null otherwise).

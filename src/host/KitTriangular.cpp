@@ -126,18 +126,24 @@ private:
     alignas(64) std::atomic<int> generation_{0};
 };
 
+// Rows that need no copy laid out for a team: on one thread they are solved
+// in natural order, every team fits, and each share starts at its own
+// position of the level order.
+template <class Rows>
+struct UncopiedRows {
+    void alone() const { static_cast<const Rows&>(*this).inOrder(); }
+    bool threadsFit(int) const { return true; }
+    int firstPosition(int) const { return 0; }
+};
+
 // The rows of a schedule solved through the CSR arrays, share by share.
 template <class T, bool kSorted>
-struct ScheduledRows {
+struct ScheduledRows : UncopiedRows<ScheduledRows<T, kSorted>> {
     const RowSolver<T>& rows;
     const int* order;
     int m;
 
     void inOrder() const { solveInOrder<T, kSorted>(m, rows); }
-    // On one thread the CSR arrays are read in natural order.
-    void alone() const { inOrder(); }
-    bool threadsFit(int) const { return true; }
-    int firstPosition(int) const { return 0; }
     // Positions from .. to - 1 of the level order, once waitOthers returned.
     // The rows of a level lie far apart: fetch the offsets and the entries of
     // the rows a few steps ahead.
@@ -248,7 +254,7 @@ private:
 };
 
 // Rows of a schedule handed to a task, share by share.
-struct TaskRows {
+struct TaskRows : UncopiedRows<TaskRows> {
     void (*task)(void*, int);
     void (*ahead)(void*, int);
     void* context;
@@ -262,9 +268,6 @@ struct TaskRows {
         else
             for (int i = m - 1; i >= 0; --i) task(context, i);
     }
-    void alone() const { inOrder(); }
-    bool threadsFit(int) const { return true; }
-    int firstPosition(int) const { return 0; }
     template <class Wait>
     void share(int from, int to, int&, size_t, Wait waitOthers) const {
         waitOthers();
@@ -398,8 +401,8 @@ void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, cons
     const bool unit = upper(matdescra[2]) == 'U';
     const RowSolver<T> rows{alpha, base, lower, unit, val, indx, pntrb, pntre, x, y};
     const int* order = schedule->order.data();
-    if (schedule->sorted) solveByLevels(*schedule, ScheduledRows<T, true>{rows, order, m});
-    else solveByLevels(*schedule, ScheduledRows<T, false>{rows, order, m});
+    if (schedule->sorted) solveByLevels(*schedule, ScheduledRows<T, true>{{}, rows, order, m});
+    else solveByLevels(*schedule, ScheduledRows<T, false>{{}, rows, order, m});
 }
 
 template <class T>
@@ -424,7 +427,7 @@ void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, cons
 void runByLevels(const TriangularSchedule& schedule, void (*task)(void*, int),
                  void (*ahead)(void*, int), void* context) {
     if (schedule.rows <= 0) return;
-    solveByLevels(schedule, TaskRows{task, ahead, context, schedule.order.data(), schedule.rows,
+    solveByLevels(schedule, TaskRows{{}, task, ahead, context, schedule.order.data(), schedule.rows,
                                      schedule.lower});
 }
 

@@ -1,11 +1,12 @@
 #pragma once
-// Row loops of the host builders in one OpenMP team: a fixed static split,
-// every failing unit captured, the first capture rethrown on the caller.
-#include <omp.h>
-
+// Row loops of the host builders on the library's thread team: a fixed static
+// split, every failing unit captured, the first capture rethrown on the caller.
+#include <algorithm>
 #include <exception>
 #include <mutex>
 #include <utility>
+
+#include "core/ThreadTeam.h"
 
 namespace Iterative {
 
@@ -42,18 +43,18 @@ private:
 
 struct NoThreadState {};
 
-// Runs body(state, i) for i in [0, n) in one team with the runtime's default
-// size. Each thread builds its own state once with makeState(); a failure
-// there costs that thread all its units. A failing unit is captured and its
-// thread goes on. After the join the first captured error is rethrown.
+// Runs body(state, i) for i in [0, n) in shares of a static split over the
+// team (the OpenMP limit, at most n shares). Each share builds its own state
+// once with makeState(); a failure there costs that share all its units. A
+// failing unit is captured and its share goes on. After the join the first
+// captured error is rethrown.
 template <class MakeState, class Body>
 void parallelRows(int n, MakeState makeState, Body body) {
     CapturedError error;
-#pragma omp parallel
-    {
+    auto share = [&](int s, int team) {
         try {
             auto state = makeState();
-            const auto range = staticSplit(n, omp_get_num_threads(), omp_get_thread_num());
+            const auto range = staticSplit(n, team, s);
             for (int i = range.first; i < range.second; ++i) {
                 try {
                     body(state, i);
@@ -64,7 +65,9 @@ void parallelRows(int n, MakeState makeState, Body body) {
         } catch (...) {
             error.capture();
         }
-    }
+    };
+    const int team = n > 0 ? std::min(plix::maxTeam(), n) : 1;
+    plix::runTeam(team, false, share);
     error.rethrowIfAny();
 }
 

@@ -1,6 +1,7 @@
 // The static split and the error capture of the builders' row loops.
 #include <omp.h>
 
+#include <algorithm>
 #include <atomic>
 #include <new>
 #include <stdexcept>
@@ -62,35 +63,47 @@ TEST(ParallelRows, EveryUnitRunsOnceAndFailuresKeepTheirType) {
     }
 }
 
-TEST(ParallelRows, ThreadStateIsMadeOncePerThreadAndItsFailureSkipsTheThread) {
+TEST(ParallelRows, StateIsMadeOncePerShareAndItsFailureSkipsTheShare) {
     withThreads(4, [] {
+        const int threads = omp_get_max_threads();
         std::atomic<int> made{0};
         std::vector<int> owner(100, -1);
         parallelRows(
-            100,
-            [&] {
-                ++made;
-                return omp_get_thread_num();
-            },
-            [&](int& thread, int i) { owner[i] = thread; });
-        EXPECT_EQ(made.load(), omp_get_max_threads());
-        // The calling thread takes the first block.
-        EXPECT_EQ(owner[0], 0);
-        for (int i = 1; i < 100; ++i) EXPECT_GE(owner[i], owner[i - 1]);
+            100, [&] { return made++; }, [&](int& state, int i) { owner[i] = state; });
+        EXPECT_EQ(made.load(), threads);
+        // Each state serves one block of the static split.
+        std::vector<int> blockOf(threads, -1);
+        for (int t = 0; t < threads; ++t) {
+            const auto range = staticSplit(100, threads, t);
+            for (int i = range.first; i < range.second; ++i) {
+                if (blockOf[t] < 0) blockOf[t] = owner[i];
+                EXPECT_EQ(owner[i], blockOf[t]) << "unit " << i;
+            }
+        }
+        std::sort(blockOf.begin(), blockOf.end());
+        for (int t = 0; t < threads; ++t) EXPECT_EQ(blockOf[t], t);
 
+        // The second state made fails: exactly one block is skipped.
+        std::atomic<int> tries{0};
         std::vector<int> done(100, 0);
         EXPECT_THROW(parallelRows(
                          100,
-                         [] {
-                             if (omp_get_thread_num() == 1) throw std::bad_alloc();
+                         [&] {
+                             if (tries++ == 1) throw std::bad_alloc();
                              return 0;
                          },
                          [&](int&, int i) { done[i] = 1; }),
                      std::bad_alloc);
-        if (omp_get_max_threads() >= 2) {
-            const auto skipped = staticSplit(100, omp_get_max_threads(), 1);
-            for (int i = 0; i < 100; ++i)
-                EXPECT_EQ(done[i], i >= skipped.first && i < skipped.second ? 0 : 1) << i;
+        if (threads >= 2) {
+            int skippedBlocks = 0;
+            for (int t = 0; t < threads; ++t) {
+                const auto range = staticSplit(100, threads, t);
+                int sum = 0;
+                for (int i = range.first; i < range.second; ++i) sum += done[i];
+                EXPECT_TRUE(sum == 0 || sum == range.second - range.first) << "block " << t;
+                skippedBlocks += sum == 0;
+            }
+            EXPECT_EQ(skippedBlocks, 1);
         }
     });
 }

@@ -44,6 +44,26 @@ TEST(ThreadTeamTest, EveryShareRunsOnceWithTheTeamItWasGiven) {
     });
 }
 
+// The first hit of a predicate over the shares of a team, whichever share
+// finds its own first.
+TEST(ThreadTeamTest, FirstWhereFindsTheSmallestHit) {
+    withThreads(std::max(4, allThreads()), [] {
+        const int n = 100000;
+        struct Case {
+            std::vector<int> hits;
+            int first;
+        } cases[] = {{{}, n}, {{0}, 0}, {{n - 1}, n - 1}, {{n - 1, 70000, 26000, 25999}, 25999},
+                     {{99999, 50000, 1}, 1}};
+        for (const Case& c : cases) {
+            std::vector<char> hit(n, 0);
+            for (int h : c.hits) hit[h] = 1;
+            for (long long grain : {1LL, 1000LL, 1LL << 20})
+                EXPECT_EQ(plix::firstWhere(n, [&](int i) { return hit[i] != 0; }, grain), c.first)
+                    << "grain " << grain;
+        }
+    });
+}
+
 // Members that meet at a barrier would deadlock if one share waited for
 // another run after it on the same thread.
 TEST(ThreadTeamTest, TogetherSharesRunAtTheSameTime) {
