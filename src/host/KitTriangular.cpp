@@ -179,8 +179,9 @@ struct OrderedRows {
     // On one thread, level by level through the copy: the rows of a level do
     // not wait for one another, so their sums overlap instead of forming one
     // chain from row to row. The same result again. A level's rows lie far
-    // apart in x and y, so this pays only while those stay in cache; a larger
-    // triangle streams them in natural order.
+    // apart in x and y, so this pays only while those stay in cache (where
+    // fetching ahead would only cost); a larger triangle streams them in
+    // natural order.
     void alone() const {
         constexpr int kMaxRowsByLevels = 65536;
         const int team = entries.team;
@@ -189,7 +190,7 @@ struct OrderedRows {
             return;
         }
         if (team == 1) {
-            solveRange(0, entries.rows);
+            solveRange<false>(0, entries.rows);
             return;
         }
         constexpr int kMaxTeam = 512;
@@ -199,13 +200,11 @@ struct OrderedRows {
         }
         int next[kMaxTeam];
         for (int t = 0; t < team; ++t) next[t] = entries.threadBegin[t];
-        const int* begin = schedule.levelBegin.data();
-        for (int l = 0; l < schedule.levels(); ++l) {
-            const long long first = begin[l], size = begin[l + 1] - first;
+        const int* count = entries.shareRows.data();
+        for (int l = 0; l < schedule.levels(); ++l, count += team) {
             for (int t = 0; t < team; ++t) {
-                const int count = shareBegin(first, size, t + 1, team) - shareBegin(first, size, t, team);
-                solveRange(next[t], next[t] + count);
-                next[t] += count;
+                solveRange<false>(next[t], next[t] + count[t]);
+                next[t] += count[t];
             }
         }
     }
@@ -219,13 +218,14 @@ struct OrderedRows {
     void share(int from, int to, int& next, size_t index, Wait waitOthers) const {
         const int first = next, last = next + (to - from);
         const int own = first + entries.ownRows[index];
-        solveRange(first, own);
+        solveRange<true>(first, own);
         waitOthers();
-        solveRange(own, last);
+        solveRange<true>(own, last);
         next = last;
     }
 
 private:
+    template <bool kFetchAhead>
     void solveRange(int first, int last) const {
         const int* rowOf = entries.rowOf.data();
         const int* begin = entries.begin.data();
@@ -237,7 +237,7 @@ private:
         const T alpha = rows.alpha;
         constexpr int kAhead = 8;
         for (int k = first; k < last; ++k) {
-            if (k + kAhead < last) {
+            if (kFetchAhead && k + kAhead < last) {
                 const int ahead = k + kAhead;
                 __builtin_prefetch(x + rowOf[ahead]);
                 __builtin_prefetch(y + rowOf[ahead], 1);
@@ -290,20 +290,30 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
         return;
     }
     // The faster way of the recent solves. While the threaded solve wins, its
-    // own times show a change of the machine's load; while the in-order solve
-    // wins, every 8th solve tries the threaded one again (one slow threaded
-    // solve, a worker that lost its core, must not rule it out for long).
+    // own times show a change of the machine's load. While the in-order solve
+    // wins, the threaded one is tried again now and then (one slow threaded
+    // solve, a worker that lost its core, must not rule it out for long), at
+    // gaps that double while the machine stays busy, so that the tries cost
+    // little.
+    constexpr int kFirstTryGap = 8, kMaxTryGap = 1024;
     TriangularSchedule::Timing& timing = schedule.timing;
     const long long solve = timing.solves++;
-    bool threaded = timing.threaded <= 0 || timing.inOrder <= 0
-                        ? timing.threaded <= 0
-                        : timing.threaded <= timing.inOrder;
-    if (timing.threaded > 0 && timing.inOrder > 0 && solve % 8 == 7) threaded = true;
+    const bool bothKnown = timing.threaded > 0 && timing.inOrder > 0;
+    bool threaded = bothKnown ? timing.threaded <= timing.inOrder : timing.threaded <= 0;
+    const bool trying = bothKnown && !threaded && solve >= timing.nextTry;
+    if (trying) {
+        threaded = true;
+    } else if (threaded) {
+        timing.tryGap = kFirstTryGap;
+        timing.nextTry = solve + kFirstTryGap;
+    }
     const auto start = std::chrono::steady_clock::now();
+    auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     auto record = [&](double& average) {
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        average = average > 0 ? 0.75 * average + 0.25 * seconds : seconds;
+        const double t = seconds();
+        average = average > 0 ? 0.75 * average + 0.25 * t : t;
     };
     if (!threaded) {
         rows.alone();
@@ -343,7 +353,14 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
         }
     };
     plix::runTeam(team, true, member);
-    record(timing.threaded);
+    if (!trying) {
+        record(timing.threaded);
+        return;
+    }
+    // A try stands for the machine as it is now.
+    timing.threaded = seconds();
+    if (timing.threaded > timing.inOrder) timing.tryGap = std::min(2 * timing.tryGap, kMaxTryGap);
+    timing.nextTry = solve + timing.tryGap;
 }
 
 }  // namespace
@@ -568,8 +585,10 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
     };
     // Thread by thread, its shares of the levels in level order; in each share
     // the rows that read only this thread's rows first.
+    t.shareRows.resize(static_cast<size_t>(levels) * team);
     t.ownRows.resize(static_cast<size_t>(levels) * team);
     forEachShare(schedule, team, [&](size_t index, int th, int from, int to) {
+        t.shareRows[index] = to - from;
         int own = 0;
         for (int k = from; k < to; ++k) own += readsOnlyOwn(order[k], th) ? 1 : 0;
         t.ownRows[index] = own;

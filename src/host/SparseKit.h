@@ -49,6 +49,10 @@ struct TriangularSchedule {
     struct Timing {
         double threaded = 0, inOrder = 0;  // seconds, moving averages; 0 not yet known
         long long solves = 0;
+        // While the in-order solve wins, the threaded one is tried again at
+        // solve nextTry; the gap doubles with each try it loses.
+        long long nextTry = 0;
+        int tryGap = 8;
     };
     mutable Timing timing;
 };
@@ -69,7 +73,8 @@ struct LevelOrderedTriangle {
     bool unit = false;
     int team = 1;
     std::vector<int> threadBegin;  // team + 1
-    std::vector<int> ownRows;      // per share (level, thread)
+    std::vector<int> shareRows;    // per share (level, thread)
+    std::vector<int> ownRows;      // per share: those that read only the thread's rows
     plix::LargeArray<int> rowOf;
     plix::LargeArray<int> begin;   // rows + 1 offsets into columns and values
     plix::LargeArray<int> columns;
