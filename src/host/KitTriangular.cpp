@@ -92,6 +92,10 @@ void solveInOrder(int m, const RowSolver<T>& rows) {
         for (int i = m - 1; i >= 0; --i) rows.template solve<kSorted>(i);
 }
 
+// A threaded solve fetches the rows a few positions ahead from this many rows
+// on, where the triangle and its vectors no longer stay in cache.
+constexpr int kMinRowsFetchedAhead = 1 << 30;
+
 // A level schedule pays for its barriers only when levels are wide.
 constexpr int kMinAverageLevelWidth = 256;
 // One thread gains from solving level by level once a level holds a few rows
@@ -176,21 +180,23 @@ struct OrderedRows {
 
     // In natural order through the CSR arrays: the same result.
     void inOrder() const { solveInOrder<T, kSorted>(entries.rows, rows); }
-    // On one thread, level by level through the copy: the rows of a level do
-    // not wait for one another, so their sums overlap instead of forming one
-    // chain from row to row. The same result again. A level's rows lie far
+    // On one thread, level by level through the copy (chunk by chunk for the
+    // copy of a team of one): the rows of a level do not wait for one
+    // another, so their sums overlap instead of forming one chain from row to
+    // row. The same result again. A level's rows lie far
     // apart in x and y, so this pays only while those stay in cache (where
     // fetching ahead would only cost); a larger triangle streams them in
     // natural order.
     void alone() const {
         constexpr int kMaxRowsByLevels = 65536;
         const int team = entries.team;
-        if (entries.rows > kMaxRowsByLevels) {
-            inOrder();
-            return;
-        }
+        // The copy of a team of one is in an order that keeps to the cache.
         if (team == 1) {
             solveRange<false>(0, entries.rows);
+            return;
+        }
+        if (entries.rows > kMaxRowsByLevels) {
+            inOrder();
             return;
         }
         constexpr int kMaxTeam = 512;
@@ -218,9 +224,15 @@ struct OrderedRows {
     void share(int from, int to, int& next, size_t index, Wait waitOthers) const {
         const int first = next, last = next + (to - from);
         const int own = first + entries.ownRows[index];
-        solveRange<true>(first, own);
-        waitOthers();
-        solveRange<true>(own, last);
+        if (entries.rows > kMinRowsFetchedAhead) {
+            solveRange<true>(first, own);
+            waitOthers();
+            solveRange<true>(own, last);
+        } else {
+            solveRange<false>(first, own);
+            waitOthers();
+            solveRange<false>(own, last);
+        }
         next = last;
     }
 
@@ -484,6 +496,45 @@ void ownersOfRows(const TriangularSchedule& schedule, int team, int* owner) {
     });
 }
 
+// Writes to rowOf the order in which one thread solves the rows: chunks of
+// kChunkRows consecutive positions of the substitution order, the rows of a
+// chunk by the levels they have among themselves (rows of earlier chunks are
+// solved by then), in substitution order within a level. The rows of a level
+// of a chunk do not wait for one another, and a chunk's rows stay in cache
+// while it is solved.
+void chunkedLevelOrder(const TriangularSchedule& schedule, const int* indx, const int* pntrb,
+                       const int* pntre, int* rowOf) {
+    constexpr int kChunkRows = 8192;
+    const int n = schedule.rows, base = schedule.base;
+    const bool lower = schedule.lower;
+    auto rowAt = [&](int position) { return lower ? position : n - 1 - position; };
+    plix::LargeArray<int> level(n);
+    std::vector<int> next;
+    for (int first = 0; first < n; first += kChunkRows) {
+        const int last = std::min(n, first + kChunkRows);
+        int levels = 0;
+        for (int position = first; position < last; ++position) {
+            const int i = rowAt(position);
+            int l = 0;
+            for (int p = pntrb[i] - base; p < pntre[i] - base; ++p) {
+                const int col = indx[p] - base;
+                if (col < 0 || col >= n || !(lower ? col < i : col > i)) continue;
+                if ((lower ? col : n - 1 - col) >= first) l = std::max(l, level[col] + 1);
+            }
+            level[i] = l;
+            levels = std::max(levels, l + 1);
+        }
+        next.assign(static_cast<size_t>(levels) + 1, 0);
+        for (int position = first; position < last; ++position) ++next[level[rowAt(position)] + 1];
+        next[0] = first;
+        for (int l = 0; l < levels; ++l) next[l + 1] += next[l];
+        for (int position = first; position < last; ++position) {
+            const int i = rowAt(position);
+            rowOf[next[level[i]]++] = i;
+        }
+    }
+}
+
 }  // namespace
 
 TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* indx,
@@ -603,18 +654,23 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
         }
         t.threadBegin[th + 1] = t.threadBegin[th] + static_cast<int>(count);
     }
-    // One iteration per thread of the team.
-    plix::parallelFor(team, n >= kParallelThreshold, [&](int th) {
-        int position = t.threadBegin[th];
-        for (int l = 0; l < levels; ++l) {
-            const long long first = schedule.levelBegin[l], size = schedule.levelBegin[l + 1] - first;
-            const int from = shareBegin(first, size, th, team), to = shareBegin(first, size, th + 1, team);
-            int own = position, other = position + t.ownRows[static_cast<size_t>(l) * team + th];
-            for (int k = from; k < to; ++k)
-                t.rowOf[readsOnlyOwn(order[k], th) ? own++ : other++] = order[k];
-            position = other;
-        }
-    }, 1);
+    // One iteration per thread of the team; a team of one reads its copy
+    // from the first position to the last.
+    if (team == 1) {
+        chunkedLevelOrder(schedule, indx, pntrb, pntre, t.rowOf.data());
+    } else {
+        plix::parallelFor(team, n >= kParallelThreshold, [&](int th) {
+            int position = t.threadBegin[th];
+            for (int l = 0; l < levels; ++l) {
+                const long long first = schedule.levelBegin[l], size = schedule.levelBegin[l + 1] - first;
+                const int from = shareBegin(first, size, th, team), to = shareBegin(first, size, th + 1, team);
+                int own = position, other = position + t.ownRows[static_cast<size_t>(l) * team + th];
+                for (int k = from; k < to; ++k)
+                    t.rowOf[readsOnlyOwn(order[k], th) ? own++ : other++] = order[k];
+                position = other;
+            }
+        }, 1);
+    }
     t.begin.resize(static_cast<size_t>(n) + 1);
     t.begin[0] = 0;
     plix::parallelFor(n, n >= kParallelThreshold, [&](int k) {
