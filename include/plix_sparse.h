@@ -223,8 +223,10 @@ PLIX_SPARSE_VALUE_TYPES(PLIX_SPARSE_DECLARE_DATA_SETTERS)
  * omp_set_num_threads of the calling thread); called from inside an OpenMP
  * parallel region, or while another thread's solve holds the team, a kernel
  * runs on the calling thread alone. The split of the work never changes a
- * result: a solve gives the same bits on one thread and on all. Idle workers
- * sleep after about a millisecond. */
+ * result: a solve gives the same bits on one thread and on all. The
+ * level-by-level triangular solves of ILU0, whose threads wait for one
+ * another, leave one core free from 8 threads on. Idle workers sleep after
+ * about a millisecond. */
 PLIX_SPARSE_API plixSparseStatus plixSparseSetHostPlatform(plixSparseHandle handle,
                                                            plixSparsePlan plan,
                                                            const plixSparseHostOptions* platformOpts);

@@ -92,9 +92,19 @@ void solveInOrder(int m, const RowSolver<T>& rows) {
         for (int i = m - 1; i >= 0; --i) rows.template solve<kSorted>(i);
 }
 
+// Threads of a level-by-level solve. Its members wait for one another at every
+// level, so one member that another program keeps from its core holds them
+// all; a large team leaves one core to the rest of the machine, which costs a
+// memory-bound solve next to nothing.
+int levelTeam() {
+    constexpr int kMinTeamSpared = 8;
+    const int team = plix::maxTeam();
+    return team >= kMinTeamSpared ? team - 1 : team;
+}
+
 // A threaded solve fetches the rows a few positions ahead from this many rows
 // on, where the triangle and its vectors no longer stay in cache.
-constexpr int kMinRowsFetchedAhead = 1 << 30;
+constexpr int kMinRowsFetchedAhead = 65536;
 
 // A level schedule pays for its barriers only when levels are wide.
 constexpr int kMinAverageLevelWidth = 256;
@@ -296,7 +306,7 @@ struct TaskRows : UncopiedRows<TaskRows> {
 template <class Rows>
 void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
     const int levels = schedule.levels();
-    const int team = plix::maxTeam();
+    const int team = levelTeam();
     if (!levelsWorthThreads(schedule) || team < 2 || !rows.threadsFit(team)) {
         rows.alone();
         return;
@@ -577,7 +587,7 @@ TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* ind
     schedule.order.resize(n);
     for (int i = 0; i < n; ++i) schedule.order[next[level[i]]++] = i;
 
-    const int team = plix::maxTeam();
+    const int team = levelTeam();
     if (team < 2 || !levelsWorthThreads(schedule)) return schedule;
     // The thread of the team that solves each row (in the levels' array).
     plix::LargeArray<int>& owner = level;

@@ -174,7 +174,9 @@ TYPED_TEST(LevelSchedule, SolvesEqualThePlainSolveOnAnyTeamAndReadOnlyTheirTrian
                                        g.colInd.data(), &s, x.data(), y.data());
                             const SparseKit::TriangularSchedule mine = SparseKit::scheduleTriangle(
                                 g.n, descr, g.colInd.data(), g.rowPtr.data(), g.rowPtr.data() + 1);
-                            EXPECT_EQ(mine.team, threads > 1 ? threads : 0) << what;
+                            // From 8 threads on, one core is left to the machine.
+                            const int team = threads >= 8 ? threads - 1 : threads;
+                            EXPECT_EQ(mine.team, team > 1 ? team : 0) << what;
                             Mkl::csrsv('N', g.n, alpha, descr, g.values.data(), g.rowPtr.data(),
                                        g.colInd.data(), &mine, x.data(), own.data());
                             const SparseKit::LevelOrderedTriangle<T> copy = SparseKit::orderTriangle(
