@@ -16,7 +16,7 @@
 namespace plix {
 
 // Iterations a thread is given at least (elements of a vector operation).
-constexpr long long kParallelGrain = 1024;
+constexpr long long kParallelGrain = 512;
 
 // Threads for n iterations of at least `grain` each, at most the team.
 inline int teamFor(long long n, long long grain) {
