@@ -193,10 +193,10 @@ struct OrderedRows {
     // On one thread, level by level through the copy (chunk by chunk for the
     // copy of a team of one): the rows of a level do not wait for one
     // another, so their sums overlap instead of forming one chain from row to
-    // row. The same result again. A level's rows lie far
-    // apart in x and y, so this pays only while those stay in cache (where
-    // fetching ahead would only cost); a larger triangle streams them in
-    // natural order.
+    // row. The same result again. The rows of a level of the whole triangle
+    // lie far apart in x and y, so walking a team's copy pays only while
+    // those stay in cache (where fetching ahead would only cost); a larger
+    // triangle streams them in natural order.
     void alone() const {
         constexpr int kMaxRowsByLevels = 65536;
         const int team = entries.team;
