@@ -633,42 +633,40 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
     auto inTriangle = [&](int i, int col) {
         return col >= 0 && col < n && (t.lower ? col < i : col > i);
     };
-    // The thread that solves each row.
-    const int* order = schedule.order.data();
-    plix::LargeArray<int> owner(n);
-    ownersOfRows(schedule, team, owner.data());
-    auto readsOnlyOwn = [&](int i, int th) {
-        for (int p = pntrb[i] - base; p < pntre[i] - base; ++p) {
-            const int col = indx[p] - base;
-            if (inTriangle(i, col) && owner[col] != th) return false;
-        }
-        return true;
-    };
-    // Thread by thread, its shares of the levels in level order; in each share
-    // the rows that read only this thread's rows first.
-    t.shareRows.resize(static_cast<size_t>(levels) * team);
-    t.ownRows.resize(static_cast<size_t>(levels) * team);
-    forEachShare(schedule, team, [&](size_t index, int th, int from, int to) {
-        t.shareRows[index] = to - from;
-        int own = 0;
-        for (int k = from; k < to; ++k) own += readsOnlyOwn(order[k], th) ? 1 : 0;
-        t.ownRows[index] = own;
-    });
     t.rowOf.resize(n);
     t.threadBegin.assign(static_cast<size_t>(team) + 1, 0);
-    for (int th = 0; th < team; ++th) {
-        long long count = 0;
-        for (int l = 0; l < levels; ++l) {
-            const long long first = schedule.levelBegin[l], size = schedule.levelBegin[l + 1] - first;
-            count += shareBegin(first, size, th + 1, team) - shareBegin(first, size, th, team);
-        }
-        t.threadBegin[th + 1] = t.threadBegin[th] + static_cast<int>(count);
-    }
-    // One iteration per thread of the team; a team of one reads its copy
-    // from the first position to the last.
     if (team == 1) {
+        // Read from the first position to the last; no shares.
+        t.threadBegin[1] = n;
         chunkedLevelOrder(schedule, indx, pntrb, pntre, t.rowOf.data());
     } else {
+        // The thread that solves each row.
+        const int* order = schedule.order.data();
+        plix::LargeArray<int> owner(n);
+        ownersOfRows(schedule, team, owner.data());
+        auto readsOnlyOwn = [&](int i, int th) {
+            for (int p = pntrb[i] - base; p < pntre[i] - base; ++p) {
+                const int col = indx[p] - base;
+                if (inTriangle(i, col) && owner[col] != th) return false;
+            }
+            return true;
+        };
+        // Thread by thread, its shares of the levels in level order; in each
+        // share the rows that read only this thread's rows first.
+        t.shareRows.resize(static_cast<size_t>(levels) * team);
+        t.ownRows.resize(static_cast<size_t>(levels) * team);
+        forEachShare(schedule, team, [&](size_t index, int th, int from, int to) {
+            t.shareRows[index] = to - from;
+            int own = 0;
+            for (int k = from; k < to; ++k) own += readsOnlyOwn(order[k], th) ? 1 : 0;
+            t.ownRows[index] = own;
+        });
+        for (int th = 0; th < team; ++th) {
+            long long count = 0;
+            for (int l = 0; l < levels; ++l) count += t.shareRows[static_cast<size_t>(l) * team + th];
+            t.threadBegin[th + 1] = t.threadBegin[th] + static_cast<int>(count);
+        }
+        // One iteration per thread of the team.
         plix::parallelFor(team, n >= kParallelThreshold, [&](int th) {
             int position = t.threadBegin[th];
             for (int l = 0; l < levels; ++l) {

@@ -62,12 +62,14 @@ struct TriangularSchedule {
 // other: thread t holds positions threadBegin[t] .. threadBegin[t + 1] - 1, its
 // share of every level in level order. Each share starts with its
 // ownRows[l * team + t] rows that read only rows of the same thread, which
-// need no waiting; the others follow. A team of one holds the rows in chunks
-// of consecutive rows, each chunk by the levels its rows have among
-// themselves, so that one thread's solve keeps to the cache. Position k (row
-// rowOf[k]) holds that row's entries of the strict triangle in storage order (zero-based columns)
-// and, unless the diagonal is unit, the sum of its diagonal entries in storage
-// order. A copy: later changes to the matrix are not seen.
+// need no waiting; the others follow. A team of one has no shares (its
+// shareRows and ownRows are empty): it holds the rows in chunks of
+// consecutive rows, each chunk by the levels its rows have among themselves,
+// so that one thread's solve keeps to the cache. Position k (row rowOf[k])
+// holds that row's entries of the strict triangle in storage order
+// (zero-based columns) and, unless the diagonal is unit, the sum of its
+// diagonal entries in storage order. A copy: later changes to the matrix are
+// not seen.
 template <class T>
 struct LevelOrderedTriangle {
     int rows = 0;
