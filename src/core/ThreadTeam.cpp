@@ -44,12 +44,6 @@ void futexWake(std::atomic<uint32_t>& word) {
 #endif
 }
 
-inline void cpuRelax() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-}
-
 // Everything about one member's share sits on that member's own cache line:
 // the post it waits for, the run whose share is open (the thread that swaps
 // the run for 0 runs it) and the last run whose share finished. A post and a

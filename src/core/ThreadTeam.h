@@ -52,6 +52,13 @@ void runTeam(int team, bool together, Body& body) {
                 &body);
 }
 
+// One pause of a spinning wait.
+inline void cpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
 // How long a waiting thread yields the processor before it sleeps.
 constexpr auto kTeamYieldTime = std::chrono::microseconds(1000);
 
@@ -66,9 +73,7 @@ inline void spinUntil(Done done) {
     constexpr int kMaxSleepMicroseconds = 128;
     for (int spins = 0; spins < kSpins; ++spins) {
         if (done()) return;
-#if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
-#endif
+        cpuRelax();
     }
     const auto start = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - start < kTeamYieldTime) {
