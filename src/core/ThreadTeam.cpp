@@ -203,10 +203,15 @@ void runTeamTask(int team, bool together, TeamTask task, void* context) {
                 runMine(s);
                 p.slots[s].done.store(r, std::memory_order_relaxed);
             }
-    for (int s = 1; s < team; ++s) {
-        const Slot& slot = p.slots[s];
-        spinUntil([&] { return slot.done.load(std::memory_order_acquire) == r; });
-    }
+    // Every check reads all the slots at once: their lines sit in other cores'
+    // caches, and misses issued together overlap where one after another they
+    // would add up.
+    spinUntil([&] {
+        bool all = true;
+        for (int s = 1; s < team; ++s)
+            all &= p.slots[s].done.load(std::memory_order_acquire) == r;
+        return all;
+    });
     inTeam = false;
     lock.unlock();
     if (error) std::rethrow_exception(error);
