@@ -141,6 +141,20 @@ Real<T> HostVector<T>::axpyPairNrm2(T alpha, const Vector<T>& x, Vector<T>& othe
 }
 
 template <class T>
+Real<T> HostVector<T>::orthogonalize(int k, const Vector<T>* const* basis, T* h) {
+    bool fused = contiguous(*this);
+    for (int i = 0; i <= k && fused; ++i) {
+        hostData(*basis[i]);
+        fused = contiguous(*basis[i]) && basis[i]->size() == this->size();
+    }
+    if (!fused) return Vector<T>::orthogonalize(k, basis, h);
+    const SparseKit::BasisAt<T> at = [](const void* vectors, int i) {
+        return static_cast<const Vector<T>* const*>(vectors)[i]->data();
+    };
+    return SparseKit::gramSchmidt(this->size(), k, at, basis, h, hostData(*this));
+}
+
+template <class T>
 HostVectorAlloc<T>::HostVectorAlloc(int size, int increment)
     : size_(size), increment_(increment) {
     if (size < 0 || increment < 0) throw std::bad_alloc();

@@ -34,6 +34,8 @@ public:
     Real<T> axpyNrm2(T alpha, const Vector<T>& x) override;
     Real<T> axpyPairNrm2(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
                          const Vector<T>& y) override;
+    // One team task for the whole sweep.
+    Real<T> orthogonalize(int k, const Vector<T>* const* basis, T* h) override;
 
     // Storage element i, increment not applied.
     T* element(int i) { return this->data() + i; }

@@ -3,6 +3,8 @@
 
 #include <cblas.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -204,6 +206,144 @@ Real<T> axpyPairNrm2(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v)
     return finishNrm2(partial, blocks, n, v, 1);
 }
 
+namespace {
+
+// Shares of a team Gram-Schmidt sweep at most.
+constexpr int kMaxSweepShares = 64;
+
+// Checks of the others a member makes before it takes shares nobody has
+// claimed, so that a member asleep or without its core delays nothing.
+constexpr int kChecksBeforeTaking = 64;
+
+// One Gram-Schmidt sweep on the team. Step p is the update of y by basis
+// vector p with the dot that follows it (the last step: the sum of squares),
+// block by block in the fixed partition. A member claims its share of a step,
+// runs it, runs any share nobody has claimed after a while, and waits for the
+// others; then every member adds the block sums itself, in the fixed order,
+// for the next step's coefficient. The sums alternate between two buffers:
+// a member claims its share of step p + 1 before it reads the sums of step p,
+// so step p + 2 cannot start while it reads. A member whose share another has
+// claimed leaves the sweep: the others finish it.
+template <class T>
+struct Sweep {
+    using W = typename Wide<T>::type;
+    // The claim on a line of its own: the others read `done` at every step,
+    // and only a member that takes a share touches `claimed`.
+    struct Share {
+        alignas(64) std::atomic<int> claimed{0};  // steps of this share claimed
+        alignas(64) std::atomic<int> done{0};     // steps of this share finished
+    };
+    // Each share's block sums start kLine slots after the previous share's
+    // end, so that no two shares write to one cache line.
+    static constexpr int kLine = 64 / sizeof(W);
+    static constexpr int kSlots = kMaxBlocks + kMaxSweepShares * kLine;
+
+    int n, k, blocks;
+    BasisAt<T> at;
+    const void* basis;
+    T* h;
+    T* y;
+    Real<T> norm{0};
+    Share shares[kMaxSweepShares];
+    alignas(64) W partial[2][kSlots];
+    alignas(64) double squares[kMaxBlocks + kMaxSweepShares * 8];
+
+    Sweep(int n_, int k_, BasisAt<T> at_, const void* basis_, T* h_, T* y_)
+        : n(n_), k(k_), blocks(blockCount(n_)), at(at_), basis(basis_), h(h_), y(y_) {}
+
+    bool claim(int s, int p) {
+        int expected = p;
+        return shares[s].claimed.load(std::memory_order_relaxed) == p &&
+               shares[s].claimed.compare_exchange_strong(expected, p + 1,
+                                                         std::memory_order_relaxed);
+    }
+
+    // Share s of step p with coefficient alpha = h[p]; the runner of share 0
+    // records the coefficient.
+    void run(int s, int team, int p, T alpha) {
+        if (s == 0 && p > 0) h[p] = alpha;
+        const T* b = at(basis, p);
+        const T* next = p < k ? at(basis, p + 1) : nullptr;
+        W* sums = partial[p % 2] + s * kLine;
+        double* squareSums = squares + s * 8;
+        const int last = plix::splitPoint(blocks, team, s + 1);
+        for (int blk = plix::splitPoint(blocks, team, s); blk < last; ++blk) {
+            const long long begin = blockBegin(n, blocks, blk);
+            const long long end = blockBegin(n, blocks, blk + 1);
+            axpyRange(begin, end, -alpha, b, y);
+            if (next) conjugateAccumulate(next, begin, end, 1, y, 1, sums[blk]);
+            else squareSums[blk] = sumSquares(y, begin, end, 1);
+        }
+        shares[s].done.store(p + 1, std::memory_order_release);
+    }
+
+    // The block sums of a step in block order, as sumBlocks adds them.
+    template <class V, class Sum>
+    Sum blockOrderSum(const V* sums, int line, int team, Sum sum) const {
+        for (int s = 0; s < team; ++s) {
+            const int last = plix::splitPoint(blocks, team, s + 1);
+            for (int b = plix::splitPoint(blocks, team, s); b < last; ++b)
+                sum += sums[b + s * line];
+        }
+        return sum;
+    }
+
+    void member(int me, int team) {
+        if (!claim(me, 0)) return;
+        T alpha = h[0];
+        for (int p = 0;; ++p) {
+            run(me, team, p, alpha);
+            bool ranFirst = me == 0;
+            int checks = 0;
+            plix::spinUntil([&] {
+                // All the flags at once, so that their misses overlap.
+                bool all = true;
+                for (int s = 0; s < team; ++s)
+                    all &= shares[s].done.load(std::memory_order_acquire) > p;
+                if (all) return true;
+                if (++checks > kChecksBeforeTaking) {
+                    for (int s = 0; s < team; ++s) {
+                        if (!claim(s, p)) continue;
+                        run(s, team, p, alpha);
+                        ranFirst |= s == 0;
+                    }
+                }
+                return false;
+            });
+            if (p == k) {
+                if (ranFirst) {
+                    for (int s = 1; s < team; ++s) {
+                        const int last = plix::splitPoint(blocks, team, s + 1);
+                        for (int b = plix::splitPoint(blocks, team, s); b < last; ++b)
+                            squares[b] = squares[b + s * 8];
+                    }
+                    norm = finishNrm2(squares, blocks, n, y, 1);
+                }
+                return;
+            }
+            if (!claim(me, p + 1)) return;
+            alpha = static_cast<T>(blockOrderSum(partial[p % 2], kLine, team, W(0)));
+        }
+    }
+};
+
+}  // namespace
+
+template <class T>
+Real<T> gramSchmidt(int n, int k, BasisAt<T> at, const void* basis, T* h, T* y) {
+    const int team = n >= kParallelThreshold
+                         ? std::min(plix::teamFor(blockCount(n), 1), kMaxSweepShares)
+                         : 1;
+    if (team <= 1 || k == 0) {
+        for (int i = 0; i < k; ++i) h[i + 1] = axpyDot(n, -h[i], at(basis, i), y, at(basis, i + 1));
+        return axpyNrm2(n, -h[k], at(basis, k), y);
+    }
+    Sweep<T> sweep(n, k, at, basis, h, y);
+    auto body = [&](int member, int size) { sweep.member(member, size); };
+    plix::runTeam(team, false, body);
+    return sweep.norm;
+}
+
 #define PLIX_INSTANTIATE_KIT_LEVEL1(T)                                                         \
     template void axpy<T>(int, T, const T*, int, T*, int);                                     \
     template void copy<T>(int, const T*, int, T*, int);                                        \
@@ -216,7 +356,8 @@ Real<T> axpyPairNrm2(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v)
     template void dotPair<T>(int, const T*, const T*, const T*, T&, T&);                       \
     template T axpyDot<T>(int, T, const T*, T*, const T*);                                     \
     template Iterative::Real<T> axpyNrm2<T>(int, T, const T*, T*);                             \
-    template Iterative::Real<T> axpyPairNrm2<T>(int, T, const T*, T*, T, const T*, T*);
+    template Iterative::Real<T> axpyPairNrm2<T>(int, T, const T*, T*, T, const T*, T*);      \
+    template Iterative::Real<T> gramSchmidt<T>(int, int, BasisAt<T>, const void*, T*, T*);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_KIT_LEVEL1)
 #undef PLIX_INSTANTIATE_KIT_LEVEL1
 

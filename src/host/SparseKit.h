@@ -234,4 +234,16 @@ Iterative::Real<T> axpyNrm2(int n, T alpha, const T* x, T* y);
 template <class T>
 Iterative::Real<T> axpyPairNrm2(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v);
 
+// Basis vector i of a Gram-Schmidt sweep, n contiguous elements.
+template <class T>
+using BasisAt = const T* (*)(const void* basis, int i);
+
+// Modified Gram-Schmidt of y against b_0 .. b_k (b_i = at(basis, i)), given
+// h[0] = b_0^H y: for i < k, y := y - h[i] b_i and h[i+1] := b_{i+1}^H y; then
+// y := y - h[k] b_k; returns the norm of y. As axpyDot k times and axpyNrm2
+// once, in one team task whose members wait for one another at each sum
+// instead of a join and a new dispatch per kernel.
+template <class T>
+Iterative::Real<T> gramSchmidt(int n, int k, BasisAt<T> at, const void* basis, T* h, T* y);
+
 }  // namespace SparseKit

@@ -66,6 +66,12 @@ Real<T> Vector<T>::axpyNrm2(T alpha, const Vector<T>& x) {
 }
 
 template <class T>
+Real<T> Vector<T>::orthogonalize(int k, const Vector<T>* const* basis, T* h) {
+    for (int i = 0; i < k; ++i) h[i + 1] = axpyDot(-h[i], *basis[i], *basis[i + 1]);
+    return axpyNrm2(-h[k], *basis[k]);
+}
+
+template <class T>
 Real<T> Vector<T>::axpyPairNrm2(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
                                 const Vector<T>& y) {
     axpyPair(alpha, x, other, beta, y);

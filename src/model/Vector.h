@@ -52,6 +52,10 @@ public:
     // axpyPair, then other.nrm2()
     virtual Real<T> axpyPairNrm2(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
                                  const Vector<T>& y);
+    // Modified Gram-Schmidt against basis[0 .. k], given h[0] = basis[0]^H this:
+    // for i < k, h[i+1] := axpyDot(-h[i], basis[i], basis[i+1]); then
+    // axpyNrm2(-h[k], basis[k]), whose norm is returned.
+    virtual Real<T> orthogonalize(int k, const Vector<T>* const* basis, T* h);
 };
 
 // The elements of an operand for a kernel that runs at `where`; an operand in

@@ -55,6 +55,8 @@ void Gmres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const V
     std::vector<std::shared_ptr<Vector<T>>> V;
     V.reserve(m + 1);
     for (int i = 0; i <= m; ++i) V.push_back(platform.newVector<T>(n));
+    std::vector<const Vector<T>*> basis;
+    for (const auto& v : V) basis.push_back(v.get());
     SolverWorkspace<T> work(platform);
     // u: the residual b - A x, and inside a cycle the products A V_j
     Vector<T>& u = work.allocate(n);
@@ -89,12 +91,9 @@ void Gmres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const V
                 Vector<T>& w = *V[j + 1];
                 A.multiply(Operation::nonTranspose, T(1), *V[j], T(0), u);
                 *H.element(0, j) = pc.applyDot(Operation::nonTranspose, u, w, *V[0]);
-                for (int i = 0; i < j; ++i) {
-                    // w = w - H(i, j) V_i, H(i+1, j) = V_{i+1}^H w
-                    *H.element(i + 1, j) = w.axpyDot(-*H.element(i, j), *V[i], *V[i + 1]);
-                }
-                // w = w - H(j, j) V_j, h = ||w||
-                const R h = w.axpyNrm2(-*H.element(j, j), *V[j]);
+                // for i < j: w = w - H(i, j) V_i, H(i+1, j) = V_{i+1}^H w;
+                // then w = w - H(j, j) V_j, h = ||w||
+                const R h = w.orthogonalize(j, basis.data(), H.element(0, j));
                 double columnSquares = 0.0;
                 for (int i = 0; i <= j; ++i) {
                     const double mag = static_cast<double>(magnitude(*H.element(i, j)));

@@ -46,6 +46,9 @@ public:
                          const Vector<T>& y) override {
         return Vector<T>::axpyPairNrm2(alpha, x, other, beta, y);
     }
+    Real<T> orthogonalize(int k, const Vector<T>* const* basis, T* h) override {
+        return Vector<T>::orthogonalize(k, basis, h);
+    }
 };
 
 // A matrix whose product with the following dot is the composition.

@@ -1,0 +1,144 @@
+// The team's Gram-Schmidt sweep gives bit for bit what its single kernels
+// give one after another, whatever the team, the sizes and the load: members
+// that start late or lose their core leave their shares to the others.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <complex>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Threads.h"
+#include "host/SparseKit.h"
+
+namespace {
+
+using plixtest::allThreads;
+using plixtest::withThreads;
+
+template <class T>
+T valueAt(int vector, int i) {
+    const double re = std::sin(0.37 * (vector + 1) * (i + 1)) * (1 + i % 11);
+    if constexpr (std::is_floating_point_v<T>) {
+        return T(re);
+    } else {
+        using R = typename T::value_type;
+        return T(R(re), R(std::cos(0.11 * (i + 3 * vector))));
+    }
+}
+
+// A basis of k + 1 vectors, read only, and the state a sweep changes.
+template <class T>
+struct Basis {
+    std::vector<std::vector<T>> vectors;
+    std::vector<const T*> pointers;
+    Basis(int n, int k) : vectors(k + 1) {
+        for (int v = 0; v <= k; ++v) {
+            // Small coefficients keep y of the size of its start.
+            for (int i = 0; i < n; ++i) vectors[v].push_back(valueAt<T>(v, i) * T(0.01));
+            pointers.push_back(vectors[v].data());
+        }
+    }
+};
+
+template <class T>
+struct State {
+    std::vector<T> y;
+    std::vector<T> h;
+    Iterative::Real<T> norm{};
+    State(int n, int k) : y(n), h(k + 1) {
+        for (int i = 0; i < n; ++i) y[i] = valueAt<T>(k + 7, i);
+        h[0] = T(0.5);
+    }
+    bool operator==(const State& o) const {
+        return std::memcmp(&norm, &o.norm, sizeof norm) == 0 &&
+               std::memcmp(h.data(), o.h.data(), h.size() * sizeof(T)) == 0 &&
+               std::memcmp(y.data(), o.y.data(), y.size() * sizeof(T)) == 0;
+    }
+};
+
+template <class T>
+const T* at(const void* basis, int i) {
+    return static_cast<const T* const*>(basis)[i];
+}
+
+// The sweep's result as axpyDot k times and axpyNrm2 once.
+template <class T>
+void composed(const Basis<T>& b, State<T>& s) {
+    const int n = static_cast<int>(s.y.size()), k = static_cast<int>(s.h.size()) - 1;
+    for (int i = 0; i < k; ++i)
+        s.h[i + 1] = SparseKit::axpyDot(n, -s.h[i], b.pointers[i], s.y.data(), b.pointers[i + 1]);
+    s.norm = SparseKit::axpyNrm2(n, -s.h[k], b.pointers[k], s.y.data());
+}
+
+template <class T>
+void swept(const Basis<T>& b, State<T>& s) {
+    s.norm = SparseKit::gramSchmidt<T>(static_cast<int>(s.y.size()),
+                                       static_cast<int>(s.h.size()) - 1, at<T>,
+                                       b.pointers.data(), s.h.data(), s.y.data());
+}
+
+template <class T>
+void expectSweepEqualsKernels(const char* type) {
+    // Below and at the parallel threshold, a few blocks, and the most blocks.
+    for (int n : {100, 2047, 2048, 5000, 27000, 960 * 512 + 333}) {
+        for (int k : {0, 1, 6, 20}) {
+            if (n > 100000 && k > 6) continue;
+            const Basis<T> basis(n, k);
+            State<T> reference(n, k);
+            composed(basis, reference);
+            for (int threads : {1, 2, 3, allThreads()}) {
+                State<T> s(n, k);
+                withThreads(threads, [&] { swept(basis, s); });
+                EXPECT_TRUE(s == reference)
+                    << type << " n " << n << " k " << k << " threads " << threads;
+            }
+        }
+    }
+}
+
+TEST(GramSchmidtSweep, EqualsItsKernelsInEveryTypeAndTeam) {
+    expectSweepEqualsKernels<float>("float");
+    expectSweepEqualsKernels<double>("double");
+    expectSweepEqualsKernels<std::complex<float>>("complex float");
+    expectSweepEqualsKernels<std::complex<double>>("complex double");
+}
+
+// Busy threads on every core make the team's members start late and lose
+// their cores in the middle of a sweep; two callers compete for the team.
+TEST(GramSchmidtSweep, EqualsItsKernelsUnderLoadAndWithTwoCallers) {
+    using T = std::complex<double>;
+    constexpr int n = 30000, k = 12, kRounds = 60;
+    const Basis<T> basis(n, k);
+    State<T> reference(n, k);
+    composed(basis, reference);
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> busy;
+    const int cores = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+    for (int b = 0; b < cores; ++b)
+        busy.emplace_back([&] {
+            volatile double x = 1;
+            while (!stop.load(std::memory_order_relaxed)) x = x * 1.0000001 + 1e-9;
+        });
+    std::atomic<int> wrong{0};
+    auto caller = [&] {
+        withThreads(allThreads(), [&] {
+            for (int round = 0; round < kRounds; ++round) {
+                State<T> s(n, k);
+                swept(basis, s);
+                if (!(s == reference)) ++wrong;
+            }
+        });
+    };
+    std::thread second(caller);
+    caller();
+    second.join();
+    stop = true;
+    for (auto& t : busy) t.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+}  // namespace
