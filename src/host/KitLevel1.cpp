@@ -223,7 +223,7 @@ constexpr int kChecksBeforeTaking = 64;
 // for the next step's coefficient. The sums alternate between two buffers:
 // a member claims its share of step p + 1 before it reads the sums of step p,
 // so step p + 2 cannot start while it reads. A member whose share another has
-// claimed leaves the sweep: the others finish it.
+// claimed joins again at a later step with any share nobody has claimed.
 template <class T>
 struct Sweep {
     using W = typename Wide<T>::type;
@@ -288,41 +288,67 @@ struct Sweep {
         return sum;
     }
 
+    // Steps that every share has finished.
+    int finished(int team) const {
+        int least = k + 1;
+        for (int s = 0; s < team; ++s)
+            least = std::min(least, shares[s].done.load(std::memory_order_acquire));
+        return least;
+    }
+
     void member(int me, int team) {
-        if (!claim(me, 0)) return;
-        T alpha = h[0];
-        for (int p = 0;; ++p) {
-            run(me, team, p, alpha);
-            bool ranFirst = me == 0;
-            int checks = 0;
-            plix::spinUntil([&] {
-                // All the flags at once, so that their misses overlap.
-                bool all = true;
-                for (int s = 0; s < team; ++s)
-                    all &= shares[s].done.load(std::memory_order_acquire) > p;
-                if (all) return true;
-                if (++checks > kChecksBeforeTaking) {
-                    for (int s = 0; s < team; ++s) {
-                        if (!claim(s, p)) continue;
-                        run(s, team, p, alpha);
-                        ranFirst |= s == 0;
-                    }
-                }
-                return false;
-            });
-            if (p == k) {
-                if (ranFirst) {
-                    for (int s = 1; s < team; ++s) {
-                        const int last = plix::splitPoint(blocks, team, s + 1);
-                        for (int b = plix::splitPoint(blocks, team, s); b < last; ++b)
-                            squares[b] = squares[b + s * 8];
-                    }
-                    norm = finishNrm2(squares, blocks, n, y, 1);
-                }
-                return;
+        for (;;) {
+            // Join the step in progress with a share nobody has claimed, its
+            // own first: while the member holds it the step cannot end, so the
+            // sums of the step before stay as they are while it reads them.
+            const int first = finished(team);
+            if (first > k) return;
+            int s = claim(me, first) ? me : -1;
+            for (int t = 0; t < team && s < 0; ++t)
+                if (claim(t, first)) s = t;
+            if (s < 0) {
+                if (first == k) return;
+                plix::spinUntil([&] { return finished(team) > first; });
+                continue;
             }
-            if (!claim(me, p + 1)) return;
-            alpha = static_cast<T>(blockOrderSum(partial[p % 2], kLine, team, W(0)));
+            T alpha = first == 0 ? h[0]
+                                 : static_cast<T>(blockOrderSum(partial[(first - 1) % 2], kLine,
+                                                                team, W(0)));
+            for (int p = first;; ++p) {
+                run(s, team, p, alpha);
+                bool ranFirst = s == 0;
+                int checks = 0;
+                plix::spinUntil([&] {
+                    // All the flags at once, so that their misses overlap.
+                    bool all = true;
+                    for (int t = 0; t < team; ++t)
+                        all &= shares[t].done.load(std::memory_order_acquire) > p;
+                    if (all) return true;
+                    if (++checks > kChecksBeforeTaking) {
+                        for (int t = 0; t < team; ++t) {
+                            if (!claim(t, p)) continue;
+                            run(t, team, p, alpha);
+                            ranFirst |= t == 0;
+                        }
+                    }
+                    return false;
+                });
+                if (p == k) {
+                    if (ranFirst) {
+                        for (int t = 1; t < team; ++t) {
+                            const int last = plix::splitPoint(blocks, team, t + 1);
+                            for (int b = plix::splitPoint(blocks, team, t); b < last; ++b)
+                                squares[b] = squares[b + t * 8];
+                        }
+                        norm = finishNrm2(squares, blocks, n, y, 1);
+                    }
+                    return;
+                }
+                // Another member took this one's next share: join again.
+                if (!claim(me, p + 1)) break;
+                s = me;
+                alpha = static_cast<T>(blockOrderSum(partial[p % 2], kLine, team, W(0)));
+            }
         }
     }
 };
