@@ -140,18 +140,40 @@ Real<T> HostVector<T>::axpyPairNrm2(T alpha, const Vector<T>& x, Vector<T>& othe
                                    hostData(y), hostData(other));
 }
 
+namespace {
+
+// Whether vectors[0 .. count-1] can be read as n contiguous host elements each;
+// a device vector is refused as every host kernel refuses it.
+template <class T>
+bool contiguousHost(const Vector<T>& v, int count, const Vector<T>* const* vectors) {
+    if (!contiguous(v)) return false;
+    for (int i = 0; i < count; ++i) {
+        hostData(*vectors[i]);
+        if (!contiguous(*vectors[i]) || vectors[i]->size() != v.size()) return false;
+    }
+    return true;
+}
+
+template <class T>
+const T* vectorAt(const void* vectors, int i) {
+    return static_cast<const Vector<T>* const*>(vectors)[i]->data();
+}
+
+}  // namespace
+
 template <class T>
 Real<T> HostVector<T>::orthogonalize(int k, const Vector<T>* const* basis, T* h) {
-    bool fused = contiguous(*this);
-    for (int i = 0; i <= k && fused; ++i) {
-        hostData(*basis[i]);
-        fused = contiguous(*basis[i]) && basis[i]->size() == this->size();
+    if (!contiguousHost(*this, k + 1, basis)) return Vector<T>::orthogonalize(k, basis, h);
+    return SparseKit::gramSchmidt(this->size(), k, vectorAt<T>, basis, h, hostData(*this));
+}
+
+template <class T>
+void HostVector<T>::axpyMany(int k, const T* alpha, const Vector<T>* const* x) {
+    if (!contiguousHost(*this, k, x)) {
+        Vector<T>::axpyMany(k, alpha, x);
+        return;
     }
-    if (!fused) return Vector<T>::orthogonalize(k, basis, h);
-    const SparseKit::BasisAt<T> at = [](const void* vectors, int i) {
-        return static_cast<const Vector<T>* const*>(vectors)[i]->data();
-    };
-    return SparseKit::gramSchmidt(this->size(), k, at, basis, h, hostData(*this));
+    SparseKit::axpyMany(this->size(), k, alpha, vectorAt<T>, x, hostData(*this));
 }
 
 template <class T>

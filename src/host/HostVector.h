@@ -36,6 +36,7 @@ public:
                          const Vector<T>& y) override;
     // One team task for the whole sweep.
     Real<T> orthogonalize(int k, const Vector<T>* const* basis, T* h) override;
+    void axpyMany(int k, const T* alpha, const Vector<T>* const* x) override;
 
     // Storage element i, increment not applied.
     T* element(int i) { return this->data() + i; }

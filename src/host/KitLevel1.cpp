@@ -370,6 +370,24 @@ Real<T> gramSchmidt(int n, int k, BasisAt<T> at, const void* basis, T* h, T* y) 
     return sweep.norm;
 }
 
+template <class T>
+void axpyMany(int n, int k, const T* alpha, BasisAt<T> at, const void* basis, T* y) {
+    if (n <= 0 || k <= 0) return;
+    // Each piece of a share of y takes every update in turn while it stays in
+    // cache; the pieces are long enough for the other vectors to stream.
+    constexpr long long kPiece = 4096;
+    const int team = n >= kParallelThreshold ? plix::teamFor(n, plix::kParallelGrain) : 1;
+    auto share = [&](int s, int size) {
+        const long long last = plix::splitPoint<long long>(n, size, s + 1);
+        for (long long begin = plix::splitPoint<long long>(n, size, s); begin < last;
+             begin += kPiece) {
+            const long long end = std::min(last, begin + kPiece);
+            for (int i = 0; i < k; ++i) axpyRange(begin, end, alpha[i], at(basis, i), y);
+        }
+    };
+    plix::runTeam(team, false, share);
+}
+
 #define PLIX_INSTANTIATE_KIT_LEVEL1(T)                                                         \
     template void axpy<T>(int, T, const T*, int, T*, int);                                     \
     template void copy<T>(int, const T*, int, T*, int);                                        \
@@ -383,7 +401,8 @@ Real<T> gramSchmidt(int n, int k, BasisAt<T> at, const void* basis, T* h, T* y) 
     template T axpyDot<T>(int, T, const T*, T*, const T*);                                     \
     template Iterative::Real<T> axpyNrm2<T>(int, T, const T*, T*);                             \
     template Iterative::Real<T> axpyPairNrm2<T>(int, T, const T*, T*, T, const T*, T*);      \
-    template Iterative::Real<T> gramSchmidt<T>(int, int, BasisAt<T>, const void*, T*, T*);
+    template Iterative::Real<T> gramSchmidt<T>(int, int, BasisAt<T>, const void*, T*, T*);   \
+    template void axpyMany<T>(int, int, const T*, BasisAt<T>, const void*, T*);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_KIT_LEVEL1)
 #undef PLIX_INSTANTIATE_KIT_LEVEL1
 

@@ -246,4 +246,9 @@ using BasisAt = const T* (*)(const void* basis, int i);
 template <class T>
 Iterative::Real<T> gramSchmidt(int n, int k, BasisAt<T> at, const void* basis, T* h, T* y);
 
+// y := y + alpha[i] b_i for i = 0 .. k - 1 in turn (b_i = at(basis, i)), as k
+// axpys, in one pass over y.
+template <class T>
+void axpyMany(int n, int k, const T* alpha, BasisAt<T> at, const void* basis, T* y);
+
 }  // namespace SparseKit

@@ -66,6 +66,11 @@ Real<T> Vector<T>::axpyNrm2(T alpha, const Vector<T>& x) {
 }
 
 template <class T>
+void Vector<T>::axpyMany(int k, const T* alpha, const Vector<T>* const* x) {
+    for (int i = 0; i < k; ++i) axpy(alpha[i], *x[i]);
+}
+
+template <class T>
 Real<T> Vector<T>::orthogonalize(int k, const Vector<T>* const* basis, T* h) {
     for (int i = 0; i < k; ++i) h[i + 1] = axpyDot(-h[i], *basis[i], *basis[i + 1]);
     return axpyNrm2(-h[k], *basis[k]);

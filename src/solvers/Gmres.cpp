@@ -134,7 +134,7 @@ void Gmres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const V
             H.triangularSolve(FillMode::upper, Operation::nonTranspose, DiagonalType::nonUnit, s,
                               yk);
             // x = x + sum y_i V_i
-            for (int i = 0; i < k; ++i) x.axpy(*y.element(i), *V[i]);
+            x.axpyMany(k, y.data(), basis.data());
         }
         // u = b - A x, the true residual of the new x
         A.multiply(Operation::nonTranspose, T(1), x, T(0), u);

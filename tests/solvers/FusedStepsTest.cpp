@@ -49,6 +49,9 @@ public:
     Real<T> orthogonalize(int k, const Vector<T>* const* basis, T* h) override {
         return Vector<T>::orthogonalize(k, basis, h);
     }
+    void axpyMany(int k, const T* alpha, const Vector<T>* const* x) override {
+        Vector<T>::axpyMany(k, alpha, x);
+    }
 };
 
 // A matrix whose product with the following dot is the composition.
@@ -259,6 +262,17 @@ TEST(FusedKernels, EachStepEqualsItsComposition) {
     EXPECT_EQ(a.axpyPairNrm2(0.3, b, c, -0.7, d), ua.axpyPairNrm2(0.3, ub, uc, -0.7, ud))
         << "axpyPairNrm2";
     same("axpyPairNrm2");
+    reset();
+    const Vector<T>* const basis[] = {&b, &c, &d};
+    const Vector<T>* const ubasis[] = {&ub, &uc, &ud};
+    const T alphas[] = {0.3, -0.7, 1.1};
+    a.axpyMany(3, alphas, basis);
+    ua.axpyMany(3, alphas, ubasis);
+    same("axpyMany");
+    T h[3] = {0.02}, uh[3] = {0.02};
+    EXPECT_EQ(a.orthogonalize(2, basis, h), ua.orthogonalize(2, ubasis, uh)) << "orthogonalize";
+    EXPECT_EQ(0, std::memcmp(h, uh, sizeof h)) << "orthogonalize";
+    same("orthogonalize");
 }
 
 // The product with its dot against the composition: a general matrix (both
