@@ -492,7 +492,9 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
                     call({RW(V[j + 1]), R(V[j])});  // w -= h Vj, ||w||
                     scale(V[j + 1]);
                 }
-                for (int i = 0; i < steps; ++i) axpy(x, V[i]);  // x += y_i Vi
+                std::vector<Operand> correction{RW(x)};  // x += sum y_i Vi, one pass
+                for (int i = 0; i < steps; ++i) correction.push_back(R(V[i]));
+                call(correction);
                 product(x, u);                                   // u = b - A x
                 axpy(u, b);
                 dot(u, u);  // ||u||

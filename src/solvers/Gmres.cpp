@@ -64,11 +64,11 @@ void Gmres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const V
     plixSparseResult& result = *this->result();
 
     initialResidual(A, x, b, u);
-    // per cycle of k steps: A and M^-1 k + 1 times each, (2k^2 + 12k + 11)n values
+    // per cycle of k steps: A and M^-1 k + 1 times each, (2k^2 + 10k + 13)n values
     // (orthogonalisation of step j: the first dot 2n, none when the
     // preconditioner's product makes it, j axpys each with the next
-    // dot 4n, the last axpy with the norm 3n; k scalings of the basis, k axpys of
-    // the correction, the residual and its norm)
+    // dot 4n, the last axpy with the norm 3n; k scalings of the basis, the
+    // correction in one pass (k + 2)n, the residual and its norm)
     for (;;) {
         int k = 0;
         if (m > 0) {
