@@ -26,9 +26,11 @@ inline double blasNrm2(int n, const plix::Complex<double>* x, int incx) {
     return cblas_dznrm2(n, x, incx);
 }
 
-// The norm of x from the sum of the squares of its elements.
+// The norm from the blocks' sums of squares of x.
 template <class T>
-Real<T> normOfSquares(double sum, int n, const T* x, int incx) {
+Real<T> finishNrm2(const double* partial, int blocks, int n, const T* x, int incx) {
+    double sum = 0;
+    for (int b = 0; b < blocks; ++b) sum += partial[b];
     if constexpr (std::is_same_v<Real<T>, double>) {
         // Squares of doubles may overflow or lose precision below the normal
         // range: the scaled BLAS form handles those rare inputs.
@@ -39,14 +41,6 @@ Real<T> normOfSquares(double sum, int n, const T* x, int incx) {
     }
     // Squares of floats always fit a double.
     return static_cast<Real<T>>(std::sqrt(sum));
-}
-
-// The norm from the blocks' sums of squares of x.
-template <class T>
-Real<T> finishNrm2(const double* partial, int blocks, int n, const T* x, int incx) {
-    double sum = 0;
-    for (int b = 0; b < blocks; ++b) sum += partial[b];
-    return normOfSquares(sum, n, x, incx);
 }
 
 // y := y + alpha x over [begin, end), the arithmetic of axpy.
@@ -242,7 +236,7 @@ struct Sweep {
     // Each share's block sums start kLine slots after the previous share's
     // end, so that no two shares write to one cache line.
     static constexpr int kLine = 64 / sizeof(W);
-    static constexpr int kSquaresLine = 64 / sizeof(double);
+    static constexpr int kSlots = kMaxBlocks + kMaxSweepShares * kLine;
 
     int n, k, blocks;
     BasisAt<T> at;
@@ -251,8 +245,8 @@ struct Sweep {
     T* y;
     Real<T> norm{0};
     Share shares[kMaxSweepShares];
-    alignas(64) W partial[2][kMaxBlocks + kMaxSweepShares * kLine];
-    alignas(64) double squares[kMaxBlocks + kMaxSweepShares * kSquaresLine];
+    alignas(64) W partial[2][kSlots];
+    alignas(64) double squares[kMaxBlocks + kMaxSweepShares * 8];
 
     Sweep(int n_, int k_, BasisAt<T> at_, const void* basis_, T* h_, T* y_)
         : n(n_), k(k_), blocks(blockCount(n_)), at(at_), basis(basis_), h(h_), y(y_) {}
@@ -271,7 +265,7 @@ struct Sweep {
         const T* b = at(basis, p);
         const T* next = p < k ? at(basis, p + 1) : nullptr;
         W* sums = partial[p % 2] + s * kLine;
-        double* squareSums = squares + s * kSquaresLine;
+        double* squareSums = squares + s * 8;
         const int last = plix::splitPoint(blocks, team, s + 1);
         for (int blk = plix::splitPoint(blocks, team, s); blk < last; ++blk) {
             const long long begin = blockBegin(n, blocks, blk);
@@ -294,8 +288,7 @@ struct Sweep {
         return sum;
     }
 
-    // Steps that every share has finished; all the flags are read at once, so
-    // that their misses overlap.
+    // Steps that every share has finished.
     int finished(int team) const {
         int least = k + 1;
         for (int s = 0; s < team; ++s)
@@ -326,7 +319,11 @@ struct Sweep {
                 bool ranFirst = s == 0;
                 int checks = 0;
                 plix::spinUntil([&] {
-                    if (finished(team) > p) return true;
+                    // All the flags at once, so that their misses overlap.
+                    bool all = true;
+                    for (int t = 0; t < team; ++t)
+                        all &= shares[t].done.load(std::memory_order_acquire) > p;
+                    if (all) return true;
                     if (++checks > kChecksBeforeTaking) {
                         for (int t = 0; t < team; ++t) {
                             if (!claim(t, p)) continue;
@@ -337,9 +334,14 @@ struct Sweep {
                     return false;
                 });
                 if (p == k) {
-                    if (ranFirst)
-                        norm = normOfSquares(blockOrderSum(squares, kSquaresLine, team, 0.0), n,
-                                             y, 1);
+                    if (ranFirst) {
+                        for (int t = 1; t < team; ++t) {
+                            const int last = plix::splitPoint(blocks, team, t + 1);
+                            for (int b = plix::splitPoint(blocks, team, t); b < last; ++b)
+                                squares[b] = squares[b + t * 8];
+                        }
+                        norm = finishNrm2(squares, blocks, n, y, 1);
+                    }
                     return;
                 }
                 // Another member took this one's next share: join again.
