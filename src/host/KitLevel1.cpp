@@ -26,11 +26,9 @@ inline double blasNrm2(int n, const plix::Complex<double>* x, int incx) {
     return cblas_dznrm2(n, x, incx);
 }
 
-// The norm from the blocks' sums of squares of x.
+// The norm of x from the sum of the squares of its elements.
 template <class T>
-Real<T> finishNrm2(const double* partial, int blocks, int n, const T* x, int incx) {
-    double sum = 0;
-    for (int b = 0; b < blocks; ++b) sum += partial[b];
+Real<T> normOfSquares(double sum, int n, const T* x, int incx) {
     if constexpr (std::is_same_v<Real<T>, double>) {
         // Squares of doubles may overflow or lose precision below the normal
         // range: the scaled BLAS form handles those rare inputs.
@@ -41,6 +39,14 @@ Real<T> finishNrm2(const double* partial, int blocks, int n, const T* x, int inc
     }
     // Squares of floats always fit a double.
     return static_cast<Real<T>>(std::sqrt(sum));
+}
+
+// The norm from the blocks' sums of squares of x.
+template <class T>
+Real<T> finishNrm2(const double* partial, int blocks, int n, const T* x, int incx) {
+    double sum = 0;
+    for (int b = 0; b < blocks; ++b) sum += partial[b];
+    return normOfSquares(sum, n, x, incx);
 }
 
 // y := y + alpha x over [begin, end), the arithmetic of axpy.
@@ -236,7 +242,7 @@ struct Sweep {
     // Each share's block sums start kLine slots after the previous share's
     // end, so that no two shares write to one cache line.
     static constexpr int kLine = 64 / sizeof(W);
-    static constexpr int kSlots = kMaxBlocks + kMaxSweepShares * kLine;
+    static constexpr int kSquaresLine = 64 / sizeof(double);
 
     int n, k, blocks;
     BasisAt<T> at;
@@ -245,8 +251,8 @@ struct Sweep {
     T* y;
     Real<T> norm{0};
     Share shares[kMaxSweepShares];
-    alignas(64) W partial[2][kSlots];
-    alignas(64) double squares[kMaxBlocks + kMaxSweepShares * 8];
+    alignas(64) W partial[2][kMaxBlocks + kMaxSweepShares * kLine];
+    alignas(64) double squares[kMaxBlocks + kMaxSweepShares * kSquaresLine];
 
     Sweep(int n_, int k_, BasisAt<T> at_, const void* basis_, T* h_, T* y_)
         : n(n_), k(k_), blocks(blockCount(n_)), at(at_), basis(basis_), h(h_), y(y_) {}
@@ -265,7 +271,7 @@ struct Sweep {
         const T* b = at(basis, p);
         const T* next = p < k ? at(basis, p + 1) : nullptr;
         W* sums = partial[p % 2] + s * kLine;
-        double* squareSums = squares + s * 8;
+        double* squareSums = squares + s * kSquaresLine;
         const int last = plix::splitPoint(blocks, team, s + 1);
         for (int blk = plix::splitPoint(blocks, team, s); blk < last; ++blk) {
             const long long begin = blockBegin(n, blocks, blk);
@@ -288,7 +294,8 @@ struct Sweep {
         return sum;
     }
 
-    // Steps that every share has finished.
+    // Steps that every share has finished; all the flags are read at once, so
+    // that their misses overlap.
     int finished(int team) const {
         int least = k + 1;
         for (int s = 0; s < team; ++s)
@@ -319,11 +326,7 @@ struct Sweep {
                 bool ranFirst = s == 0;
                 int checks = 0;
                 plix::spinUntil([&] {
-                    // All the flags at once, so that their misses overlap.
-                    bool all = true;
-                    for (int t = 0; t < team; ++t)
-                        all &= shares[t].done.load(std::memory_order_acquire) > p;
-                    if (all) return true;
+                    if (finished(team) > p) return true;
                     if (++checks > kChecksBeforeTaking) {
                         for (int t = 0; t < team; ++t) {
                             if (!claim(t, p)) continue;
@@ -334,14 +337,9 @@ struct Sweep {
                     return false;
                 });
                 if (p == k) {
-                    if (ranFirst) {
-                        for (int t = 1; t < team; ++t) {
-                            const int last = plix::splitPoint(blocks, team, t + 1);
-                            for (int b = plix::splitPoint(blocks, team, t); b < last; ++b)
-                                squares[b] = squares[b + t * 8];
-                        }
-                        norm = finishNrm2(squares, blocks, n, y, 1);
-                    }
+                    if (ranFirst)
+                        norm = normOfSquares(blockOrderSum(squares, kSquaresLine, team, 0.0), n,
+                                             y, 1);
                     return;
                 }
                 // Another member took this one's next share: join again.
