@@ -59,6 +59,7 @@ struct Pool {
     std::mutex dispatch;  // held by the caller whose team is running
     std::mutex grow;
     std::atomic<int> workers{0};
+    std::atomic<int> looping{0};  // workers that have reached their loop
     uint64_t run = 0;  // under dispatch
     // The task of the current run, written before its shares open.
     alignas(64) TeamTask task = nullptr;
@@ -80,6 +81,18 @@ alignas(Pool) unsigned char poolStorage[sizeof(Pool)];
 std::atomic<Pool*> currentPool{nullptr};
 std::once_flag poolOnce;
 
+// A fork waits until no worker is still starting (a starting thread can hold
+// allocator locks that the child would inherit held) and no caller is
+// starting one.
+void holdWorkersForFork() {
+    Pool* p = currentPool.load(std::memory_order_acquire);
+    p->grow.lock();
+    while (p->looping.load(std::memory_order_acquire) < p->workers.load(std::memory_order_acquire))
+        std::this_thread::yield();
+}
+
+void releaseWorkersAfterFork() { currentPool.load(std::memory_order_acquire)->grow.unlock(); }
+
 // A child process has none of the parent's workers: it starts over with a
 // fresh pool (the parent's threads do not exist in it, nor hold its locks).
 void freshPoolInChild() {
@@ -91,7 +104,7 @@ Pool& pool() {
     if (p) return *p;
     std::call_once(poolOnce, [] {
         currentPool.store(new (poolStorage) Pool(), std::memory_order_release);
-        pthread_atfork(nullptr, nullptr, freshPoolInChild);
+        pthread_atfork(holdWorkersForFork, releaseWorkersAfterFork, freshPoolInChild);
     });
     return *currentPool.load(std::memory_order_acquire);
 }
@@ -116,6 +129,7 @@ void waitForPost(Slot& slot, uint32_t seen) {
 
 void workerLoop(Pool* p, int member) {
     inTeam = true;
+    p->looping.fetch_add(1, std::memory_order_release);
     Slot& slot = p->slots[member];
     uint32_t seen = 0;
     for (;;) {

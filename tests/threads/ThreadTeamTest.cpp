@@ -153,26 +153,30 @@ TEST(ThreadTeamTest, TheCallersExceptionArrivesAfterTheJoin) {
 }
 
 // The child of a fork has none of the parent's workers; its kernels still run.
+// Every generation forks right after its team's first use, while its workers
+// may still be starting; a hang ends in the alarm and fails the test.
+bool teamCountsInFreshProcesses(int generations) {
+    std::vector<int> hits(100000, 0);
+    plix::parallelFor(100000, true, [&](int i) { ++hits[i]; }, 1024);
+    for (int v : hits)
+        if (v != 1) return false;
+    if (generations == 0) return true;
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        alarm(60);
+        _exit(teamCountsInFreshProcesses(generations - 1) ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST(ThreadTeamTest, AForkedChildRunsItsOwnTeam) {
 #if defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the thread sanitizer does not follow threads started after a fork";
 #endif
     withThreads(allThreads(), [] {
-        long long sum = 0;
-        plix::parallelFor(100000, true, [&](int i) { sum += i % 7; });
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::vector<int> hits(100000, 0);
-            plix::parallelFor(100000, true, [&](int i) { ++hits[i]; }, 1024);
-            for (int v : hits)
-                if (v != 1) _exit(1);
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        for (int round = 0; round < 10; ++round) EXPECT_TRUE(teamCountsInFreshProcesses(4));
     });
 }
 
