@@ -459,8 +459,8 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
         case Method::bicgstab: {
             const int x = vector(), r = vector(), rhat = vector(), v = vector(), p = vector(),
                       phat = vector(), shat = vector(), t = vector();
+            // rho comes with the last step's r (the first one, before the loop, is left out)
             for (int k = 0; k < repeats; ++k) {
-                dot(r, rhat);                         // rho
                 call({RW(p), R(v), R(r)});            // p = r + beta (p - omega v)
                 apply(p, phat);                       // phat = M^-1 p
                 productDot(phat, v, rhat);            // v = A phat, alpha
@@ -469,7 +469,8 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
                 product(shat, t);                     // t = A shat
                 call({R(t), R(r)});                   // t.t and t.s
                 axpy(x, phat);                        // x += alpha phat
-                call({RW(x), R(shat), RW(r), R(t)});  // x += omega shat, r = s - omega t, ||r||
+                // x += omega shat, r = s - omega t, ||r||, the next rho
+                call({RW(x), R(shat), RW(r), R(t), R(rhat)});
             }
             break;
         }

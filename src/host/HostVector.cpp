@@ -140,6 +140,17 @@ Real<T> HostVector<T>::axpyPairNrm2(T alpha, const Vector<T>& x, Vector<T>& othe
                                    hostData(y), hostData(other));
 }
 
+template <class T>
+Real<T> HostVector<T>::axpyPairNrm2Dot(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
+                                       const Vector<T>& y, const Vector<T>& w, T& otherDot) {
+    if (!contiguous(*this) || !contiguous(x) || !contiguous(other) || !contiguous(y) ||
+        !contiguous(w) || other.size() != this->size() || w.size() != this->size()) {
+        return Vector<T>::axpyPairNrm2Dot(alpha, x, other, beta, y, w, otherDot);
+    }
+    return SparseKit::axpyPairNrm2Dot(this->size(), alpha, hostData(x), hostData(*this), beta,
+                                      hostData(y), hostData(other), hostData(w), otherDot);
+}
+
 namespace {
 
 // Whether vectors[0 .. count-1] can be read as n contiguous host elements each;

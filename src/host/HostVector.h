@@ -34,6 +34,8 @@ public:
     Real<T> axpyNrm2(T alpha, const Vector<T>& x) override;
     Real<T> axpyPairNrm2(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
                          const Vector<T>& y) override;
+    Real<T> axpyPairNrm2Dot(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
+                            const Vector<T>& y, const Vector<T>& w, T& otherDot) override;
     // One team task for the whole sweep.
     Real<T> orthogonalize(int k, const Vector<T>* const* basis, T* h) override;
     void axpyMany(int k, const T* alpha, const Vector<T>* const* x) override;

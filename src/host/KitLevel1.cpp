@@ -212,6 +212,27 @@ Real<T> axpyPairNrm2(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v)
     return finishNrm2(partial, blocks, n, v, 1);
 }
 
+template <class T>
+Real<T> axpyPairNrm2Dot(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v,
+                        const T* w, T& vw) {
+    using W = typename Wide<T>::type;
+    if (n <= 0) {
+        vw = T(0);
+        return Real<T>(0);
+    }
+    const int blocks = blockCount(n);
+    double squares[kMaxBlocks];
+    W products[kMaxBlocks];
+    forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
+        axpyRange(begin, end, alpha, x, y);
+        axpyRange(begin, end, beta, u, v);
+        squares[b] = sumSquares(v, begin, end, 1);
+        conjugateAccumulate(w, begin, end, 1, v, 1, products[b]);
+    });
+    vw = sumBlocks<T>(products, blocks);
+    return finishNrm2(squares, blocks, n, v, 1);
+}
+
 namespace {
 
 // Shares of a team Gram-Schmidt sweep at most.
@@ -399,6 +420,8 @@ void axpyMany(int n, int k, const T* alpha, BasisAt<T> at, const void* basis, T*
     template T axpyDot<T>(int, T, const T*, T*, const T*);                                     \
     template Iterative::Real<T> axpyNrm2<T>(int, T, const T*, T*);                             \
     template Iterative::Real<T> axpyPairNrm2<T>(int, T, const T*, T*, T, const T*, T*);      \
+    template Iterative::Real<T> axpyPairNrm2Dot<T>(int, T, const T*, T*, T, const T*, T*,     \
+                                                   const T*, T&);                             \
     template Iterative::Real<T> gramSchmidt<T>(int, int, BasisAt<T>, const void*, T*, T*);   \
     template void axpyMany<T>(int, int, const T*, BasisAt<T>, const void*, T*);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_KIT_LEVEL1)

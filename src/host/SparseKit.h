@@ -233,6 +233,10 @@ Iterative::Real<T> axpyNrm2(int n, T alpha, const T* x, T* y);
 // y := y + alpha x, v := v + beta u, then the norm of v, as axpyPair then nrm2
 template <class T>
 Iterative::Real<T> axpyPairNrm2(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v);
+// axpyPairNrm2, and vw := sum conj(w_i) v_i (dot(n, w, v)) of the new v.
+template <class T>
+Iterative::Real<T> axpyPairNrm2Dot(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v,
+                                   const T* w, T& vw);
 
 // Basis vector i of a Gram-Schmidt sweep, n contiguous elements.
 template <class T>

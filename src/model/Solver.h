@@ -59,6 +59,9 @@ public:
     template <class T> void updateStagnation(const Vector<T>& x, T step, const Vector<T>& d);
     // ||b - A x|| of the run's A and b; b - A x is left in the run's residual vector.
     template <class T> double trueResidual(const Vector<T>& x);
+    // Whether the last residual update replaced a recurrence residual that met
+    // a tolerance by the true b - A x, which fell short of it.
+    bool residualReplaced() const { return residualKnown_; }
     // Whether an absolute residual norm meets the relative or the absolute tolerance.
     bool meetsTolerance(double absoluteResidual) const;
     // Whether x has a true residual that meets a tolerance.

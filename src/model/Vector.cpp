@@ -83,6 +83,14 @@ Real<T> Vector<T>::axpyPairNrm2(T alpha, const Vector<T>& x, Vector<T>& other, T
     return other.nrm2();
 }
 
+template <class T>
+Real<T> Vector<T>::axpyPairNrm2Dot(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
+                                   const Vector<T>& y, const Vector<T>& w, T& otherDot) {
+    const Real<T> norm = axpyPairNrm2(alpha, x, other, beta, y);
+    otherDot = other.dot(w);
+    return norm;
+}
+
 #define PLIX_INSTANTIATE_VECTOR(T) template class Vector<T>;
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_VECTOR)
 #undef PLIX_INSTANTIATE_VECTOR

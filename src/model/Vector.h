@@ -52,6 +52,9 @@ public:
     // axpyPair, then other.nrm2()
     virtual Real<T> axpyPairNrm2(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
                                  const Vector<T>& y);
+    // axpyPairNrm2, and otherDot := other.dot(w)
+    virtual Real<T> axpyPairNrm2Dot(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
+                                    const Vector<T>& y, const Vector<T>& w, T& otherDot);
     // Modified Gram-Schmidt against basis[0 .. k], given h[0] = basis[0]^H this:
     // for i < k, h[i+1] := axpyDot(-h[i], basis[i], basis[i+1]); then
     // axpyNrm2(-h[k], basis[k]), whose norm is returned.

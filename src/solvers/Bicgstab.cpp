@@ -37,15 +37,15 @@ void Bicgstab::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, cons
     T rhoOld = T(0);
     T alpha = T(0);
     T omega = T(0);
-    // per iteration: A and M^-1 twice each, 28n values
+    // per iteration: A and M^-1 twice each, 27n values
     // (rho 2n, t^H t with t^H s 2n, p update 4n, two applies 4n, two products
     // 4n, s 3n, h 3n, x and r 6n; rhat^H v and the residual norm read what the
     // step before them just wrote, but for rhat), 4n more for the stagnation
     // norms.
     // s = r - alpha v is formed in r; x changes only once the pass cannot break down.
+    // rho = rhat^H r, then formed with each new r
+    T rho = r.dot(rhat);
     for (;;) {
-        // rho = rhat^H r
-        const T rho = r.dot(rhat);
         if (!isUsable(rho)) breakdown(x);
         if (iterations == 0) {
             // p = r
@@ -78,11 +78,14 @@ void Bicgstab::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, cons
         // h = x + alpha phat
         x.axpy(alpha, phat);
         updateStagnation(x, omega, shat);
-        // x = h + omega shat, r = s - omega t, and ||r||
-        const double rNorm = static_cast<double>(x.axpyPairNrm2(omega, shat, r, -omega, t));
-        ++iterations;
+        // x = h + omega shat, r = s - omega t, ||r|| and the next rho = rhat^H r
         rhoOld = rho;
+        const double rNorm =
+            static_cast<double>(x.axpyPairNrm2Dot(omega, shat, r, -omega, t, rhat, rho));
+        ++iterations;
         updateResidual(x, r, rNorm);
+        // r replaced by b - A x
+        if (residualReplaced()) rho = r.dot(rhat);
     }
 }
 

@@ -332,6 +332,72 @@ TYPED_TEST(HistoryBounds, NothingIsWrittenPastTheLastIteration) {
     }
 }
 
+// A matrix whose products are off by a relative 1e-4 once, at product number
+// `wrong` (counting from 0), so that a recurrence residual leaves b - A x.
+template <class T>
+class WrongOnce : public Iterative::HostCsrMatrixRef<T> {
+public:
+    WrongOnce(const Csr<T>& a, int wrong)
+        : Iterative::HostCsrMatrixRef<T>(a.n, a.n, int(a.values.size()), a.values.data(),
+                                         a.rowPtr.data(), a.colInd.data(),
+                                         Iterative::IndexBase::zero),
+          wrong_(wrong) {}
+    void multiply(Iterative::Operation op, T alpha, const Vector<T>& x, T beta,
+                  Vector<T>& y) const override {
+        Iterative::HostCsrMatrixRef<T>::multiply(op, skew(alpha), x, beta, y);
+    }
+    T multiplyDot(Iterative::Operation op, T alpha, const Vector<T>& x, T beta, Vector<T>& y,
+                  const Vector<T>& w) const override {
+        return Iterative::HostCsrMatrixRef<T>::multiplyDot(op, skew(alpha), x, beta, y, w);
+    }
+
+private:
+    T skew(T alpha) const { return products_++ == wrong_ ? alpha * T(1 + 1e-4) : alpha; }
+    int wrong_;
+    mutable int products_ = 0;
+};
+
+// A claim of convergence that b - A x refuses: the run goes on from the true
+// residual and stops honestly. The methods that form their scalars afresh
+// from each residual (BiCGSTAB, BiCGSTAB(l), GMRES) then converge for real;
+// every method reports the true residual of the x it hands back.
+TEST(RefusedClaim, TheRunGoesOnFromTheTrueResidualAndStopsHonestly) {
+    using T = double;
+    const Csr<T> hermitian = shiftedGrid<T>(12, true), general = shiftedGrid<T>(12, false);
+    const std::vector<T> rhs = varied<T>(hermitian.n);
+    constexpr double kTolerance = 1e-10;
+    for (Method method : allMethods) {
+        SCOPED_TRACE(methodName(method));
+        const Csr<T>& A = isHermitianOnly(method) ? hermitian : general;
+        const int n = A.n;
+        std::vector<T> x(n, T(0));
+        Iterative::HostPlatform platform(nullptr, nullptr);
+        // the third product, a step's
+        WrongOnce<T> matrix(A, 2);
+        Iterative::HostVectorRef<T> xv(n, x.data(), 1), bv(n, rhs.data(), 1);
+        Iterative::NoPreconditioner pc(nullptr);
+        plixSparseConfig config = defaultConfig();
+        config.relativeTolerance = kTolerance;
+        config.maxIterations = 400;
+        plixSparseResult result{};
+        result.config = config;
+        auto solver = makeSolver(method, method == Method::gmres ? 5 : -1);
+        solver->bind(nullptr, &result);
+        solver->stopwatch().restart();
+        int flag = -1;
+        try {
+            solver->solve(platform, pc, matrix, bv, xv);
+        } catch (plixSparseFlag f) {
+            flag = int(f);
+        }
+        const double actual = trueRelativeResidual(A, x, rhs);
+        if (method == Method::bicgstab || method == Method::bicgstabl || method == Method::gmres)
+            EXPECT_EQ(flag, plixSparseConvergedRelative);
+        if (flag == plixSparseConvergedRelative) EXPECT_LE(actual, kTolerance);
+        else EXPECT_NEAR(result.relativeResidual, actual, 1e-12 + 1e-6 * actual);
+    }
+}
+
 // ------------------------------------------------------------------ limits and order
 template <class Case>
 class IterationLimit : public plixtest::OnEachPlatform<Case> {};

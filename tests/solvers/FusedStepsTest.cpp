@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "Grids.h"
 #include "SolverFixtures.h"
 #include "Threads.h"
 #include "pc/Preconditioners.h"
@@ -45,6 +44,10 @@ public:
     Real<T> axpyPairNrm2(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
                          const Vector<T>& y) override {
         return Vector<T>::axpyPairNrm2(alpha, x, other, beta, y);
+    }
+    Real<T> axpyPairNrm2Dot(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
+                            const Vector<T>& y, const Vector<T>& w, T& otherDot) override {
+        return Vector<T>::axpyPairNrm2Dot(alpha, x, other, beta, y, w, otherDot);
     }
     Real<T> orthogonalize(int k, const Vector<T>* const* basis, T* h) override {
         return Vector<T>::orthogonalize(k, basis, h);
@@ -102,26 +105,6 @@ struct Run {
 };
 
 constexpr int kMaxIterations = 12;
-
-// The 7-point Laplacian of an m^3 grid with a varied diagonal shift, whose
-// diagonal gets an imaginary part (for complex types) unless it is to stay
-// Hermitian.
-template <class T>
-Csr<T> shiftedGrid(int m, bool hermitian) {
-    const int n = m * m * m;
-    Csr<T> a;
-    a.n = n;
-    a.rowPtr.push_back(0);
-    for (int r = 0; r < n; ++r) {
-        plixtest::gridRow(m, r, [&](long long c) {
-            a.colInd.push_back(int(c));
-            a.values.push_back(c == r ? fromComplex<T>({6.0 + 0.01 * (r % 7), hermitian ? 0.0 : 0.3})
-                                      : fromComplex<T>({-1.0, 0.0}));
-        });
-        a.rowPtr.push_back(int(a.colInd.size()));
-    }
-    return a;
-}
 
 // One solve of a fixed number of iterations on a grid above the kernels'
 // parallel threshold.
@@ -262,6 +245,13 @@ TEST(FusedKernels, EachStepEqualsItsComposition) {
     EXPECT_EQ(a.axpyPairNrm2(0.3, b, c, -0.7, d), ua.axpyPairNrm2(0.3, ub, uc, -0.7, ud))
         << "axpyPairNrm2";
     same("axpyPairNrm2");
+    reset();
+    T dot1, dot2;
+    EXPECT_EQ(a.axpyPairNrm2Dot(0.3, b, c, -0.7, d, b, dot1),
+              ua.axpyPairNrm2Dot(0.3, ub, uc, -0.7, ud, ub, dot2))
+        << "axpyPairNrm2Dot";
+    EXPECT_EQ(dot1, dot2) << "axpyPairNrm2Dot";
+    same("axpyPairNrm2Dot");
     reset();
     const Vector<T>* const basis[] = {&b, &c, &d};
     const Vector<T>* const ubasis[] = {&ub, &uc, &ud};

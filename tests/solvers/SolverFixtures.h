@@ -21,6 +21,7 @@
 #include "model/Preconditioner.h"
 #include "model/Solver.h"
 #include "solvers/Solvers.h"
+#include "Grids.h"
 #include "Platforms.h"
 
 namespace solvertest {
@@ -342,6 +343,26 @@ Outcome<T> run(Iterative::Solver& solver, const Csr<T>& A, const std::vector<T>&
     platform.storeSolution(data);
     out.result.flag = plixSparseFlag(out.flag);
     return out;
+}
+
+// The 7-point Laplacian of an m^3 grid with a varied diagonal shift, whose
+// diagonal gets an imaginary part (for complex types) unless it is to stay
+// Hermitian.
+template <class T>
+Csr<T> shiftedGrid(int m, bool hermitian) {
+    const int n = m * m * m;
+    Csr<T> a;
+    a.n = n;
+    a.rowPtr.push_back(0);
+    for (int r = 0; r < n; ++r) {
+        plixtest::gridRow(m, r, [&](long long c) {
+            a.colInd.push_back(int(c));
+            a.values.push_back(c == r ? fromComplex<T>({6.0 + 0.01 * (r % 7), hermitian ? 0.0 : 0.3})
+                                      : fromComplex<T>({-1.0, 0.0}));
+        });
+        a.rowPtr.push_back(int(a.colInd.size()));
+    }
+    return a;
 }
 
 template <class T>
