@@ -43,6 +43,10 @@ void Bicg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Ve
     // rtilde = r0
     rtilde.copy(r);
     T rhoOld = T(0);
+    // p and ptilde start from z and ztilde: in the first pass, and after a
+    // refused claim of convergence replaced r by b - A x (rtilde then starts
+    // again from r, as at the start)
+    bool restart = true;
     // per iteration: A and A^H once each, M^-1 and M^-H once each, 21n values
     // (two applies 4n, one dot 2n, two aypx 6n, two products 4n, three axpys 9n;
     // ptilde^H A p and the residual norm read what the step before them just
@@ -55,7 +59,7 @@ void Bicg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Ve
         // rho = rtilde^H z
         const T rho = z.dot(rtilde);
         if (!isUsable(rho)) breakdown(x);
-        if (iterations == 0) {
+        if (restart) {
             // p = z, ptilde = ztilde
             p.copy(z);
             ptilde.copy(ztilde);
@@ -79,6 +83,9 @@ void Bicg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Ve
         ++iterations;
         rhoOld = rho;
         updateResidual(x, r, rNorm);
+        restart = residualReplaced();
+        // rtilde = r
+        if (restart) rtilde.copy(r);
     }
 }
 

@@ -30,6 +30,9 @@ void Cg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vect
 
     initialResidual(A, x, b, r);
     T rhoOld = T(0);
+    // p starts from z: in the first pass, and after a refused claim of
+    // convergence replaced r by b - A x
+    bool restart = true;
     // per iteration: A and M^-1 once each, 13n values
     // (apply 2n, aypx 3n, product 2n, x and r 6n; each dot and the residual
     // norm read what the step before them just wrote), 2n more for the
@@ -38,7 +41,7 @@ void Cg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vect
         // z = M^-1 r, rho = r^H z
         const T rho = pc.applyDot(Operation::nonTranspose, r, z, r);
         if (!isUsable(rho)) breakdown(x);
-        if (iterations == 0) {
+        if (restart) {
             // p = z
             p.copy(z);
         } else {
@@ -59,6 +62,7 @@ void Cg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vect
         ++iterations;
         rhoOld = rho;
         updateResidual(x, r, rNorm);
+        restart = residualReplaced();
     }
 }
 

@@ -358,9 +358,9 @@ private:
 };
 
 // A claim of convergence that b - A x refuses: the run goes on from the true
-// residual and stops honestly. The methods that form their scalars afresh
-// from each residual (BiCGSTAB, BiCGSTAB(l), GMRES) then converge for real;
-// every method reports the true residual of the x it hands back.
+// residual (CG and BiCG start their directions again from it) and stops
+// honestly. Every method but MINRES then converges for real; every method
+// reports the true residual of the x it hands back.
 TEST(RefusedClaim, TheRunGoesOnFromTheTrueResidualAndStopsHonestly) {
     using T = double;
     const Csr<T> hermitian = shiftedGrid<T>(12, true), general = shiftedGrid<T>(12, false);
@@ -391,8 +391,7 @@ TEST(RefusedClaim, TheRunGoesOnFromTheTrueResidualAndStopsHonestly) {
             flag = int(f);
         }
         const double actual = trueRelativeResidual(A, x, rhs);
-        if (method == Method::bicgstab || method == Method::bicgstabl || method == Method::gmres)
-            EXPECT_EQ(flag, plixSparseConvergedRelative);
+        if (method != Method::minres) EXPECT_EQ(flag, plixSparseConvergedRelative);
         if (flag == plixSparseConvergedRelative) EXPECT_LE(actual, kTolerance);
         else EXPECT_NEAR(result.relativeResidual, actual, 1e-12 + 1e-6 * actual);
     }
