@@ -358,11 +358,15 @@ private:
 };
 
 // A claim of convergence that b - A x refuses: the run goes on from the true
-// residual (CG and BiCG start their directions again from it) and stops
-// honestly. Every method but MINRES then converges for real; every method
-// reports the true residual of the x it hands back.
-TEST(RefusedClaim, TheRunGoesOnFromTheTrueResidualAndStopsHonestly) {
-    using T = double;
+// residual (CG and BiCG start their directions again from it, MINRES its
+// Lanczos process) and converges for real.
+template <class T>
+class RefusedClaim : public ::testing::Test {};
+using DoubleTypes = ::testing::Types<double, Z>;
+TYPED_TEST_SUITE(RefusedClaim, DoubleTypes);
+
+TYPED_TEST(RefusedClaim, TheRunGoesOnFromTheTrueResidualAndConverges) {
+    using T = TypeParam;
     const Csr<T> hermitian = shiftedGrid<T>(12, true), general = shiftedGrid<T>(12, false);
     const std::vector<T> rhs = varied<T>(hermitian.n);
     constexpr double kTolerance = 1e-10;
@@ -390,10 +394,8 @@ TEST(RefusedClaim, TheRunGoesOnFromTheTrueResidualAndStopsHonestly) {
         } catch (plixSparseFlag f) {
             flag = int(f);
         }
-        const double actual = trueRelativeResidual(A, x, rhs);
-        if (method != Method::minres) EXPECT_EQ(flag, plixSparseConvergedRelative);
-        if (flag == plixSparseConvergedRelative) EXPECT_LE(actual, kTolerance);
-        else EXPECT_NEAR(result.relativeResidual, actual, 1e-12 + 1e-6 * actual);
+        EXPECT_EQ(flag, plixSparseConvergedRelative);
+        EXPECT_LE(trueRelativeResidual(A, x, rhs), kTolerance);
     }
 }
 
