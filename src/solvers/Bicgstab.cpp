@@ -45,9 +45,12 @@ void Bicgstab::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, cons
     // s = r - alpha v is formed in r; x changes only once the pass cannot break down.
     // rho = rhat^H r, then formed with each new r
     T rho = r.dot(rhat);
+    // p starts from r: in the first pass, and after a refused claim of
+    // convergence replaced r by b - A x
+    bool restart = true;
     for (;;) {
         if (!isUsable(rho)) breakdown(x);
-        if (iterations == 0) {
+        if (restart) {
             // p = r
             p.copy(r);
         } else {
@@ -84,8 +87,8 @@ void Bicgstab::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, cons
             static_cast<double>(x.axpyPairNrm2Dot(omega, shat, r, -omega, t, rhat, rho));
         ++iterations;
         updateResidual(x, r, rNorm);
-        // r replaced by b - A x
-        if (residualReplaced()) rho = r.dot(rhat);
+        restart = residualReplaced();
+        if (restart) rho = r.dot(rhat);
     }
 }
 

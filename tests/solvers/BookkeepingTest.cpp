@@ -358,8 +358,8 @@ private:
 };
 
 // A claim of convergence that b - A x refuses: the run goes on from the true
-// residual (CG and BiCG start their directions again from it, MINRES its
-// Lanczos process) and converges for real.
+// residual (CG, BiCG and BiCGSTAB start their directions again from it,
+// MINRES its Lanczos process) and converges for real.
 template <class T>
 class RefusedClaim : public ::testing::Test {};
 using DoubleTypes = ::testing::Types<double, Z>;
