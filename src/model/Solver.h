@@ -62,6 +62,9 @@ public:
     // Whether the last residual update replaced a recurrence residual that met
     // a tolerance by the true b - A x, which fell short of it.
     bool residualReplaced() const { return residualKnown_; }
+    // x changed without a residual update: a stop before the next one
+    // reports the residual of x recomputed.
+    void residualOutdated() { residualKnown_ = false; }
     // Whether an absolute residual norm meets the relative or the absolute tolerance.
     bool meetsTolerance(double absoluteResidual) const;
     // Whether x has a true residual that meets a tolerance.

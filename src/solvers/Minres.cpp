@@ -110,6 +110,7 @@ void Minres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const 
         x.axpy(phi, *w);
         T phibar = sn * beta1;
         r.axpy(-phi, *aw);
+        residualOutdated();
         if (first == LanczosNorm::exhausted) {
             // The step solved the system within an invariant space: report it.
             ++iterations;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "SolverFixtures.h"
+#include "pc/Preconditioners.h"
 
 namespace solvertest {
 namespace {
@@ -397,6 +398,27 @@ TYPED_TEST(RefusedClaim, TheRunGoesOnFromTheTrueResidualAndConverges) {
         EXPECT_EQ(flag, plixSparseConvergedRelative);
         EXPECT_LE(trueRelativeResidual(A, x, rhs), kTolerance);
     }
+}
+
+// MINRES's starting step changes x before its first counted pass. Here the
+// Jacobi preconditioner is indefinite (the diagonal has a negative entry) and
+// the third Lanczos vector's M^-1-weighted square is negative: the first
+// counted pass breaks down, and the residual reported is that of the x
+// handed back, not the initial one.
+TEST(BreakdownReport, MinresAfterItsStartingStepReportsTheResidualOfX) {
+    using T = double;
+    const Csr<T> A = Csr<T>::fromEntries(4, {{{0, 0}, 2.0}, {{0, 1}, 2.0}, {{0, 2}, -1.0},
+                                             {{1, 0}, 2.0}, {{1, 1}, 1.0},
+                                             {{2, 0}, -1.0}, {{2, 2}, -1.0}, {{2, 3}, 2.0},
+                                             {{3, 2}, 2.0}, {{3, 3}, 3.0}});
+    const std::vector<T> b(4, 1.0);
+    Iterative::Jacobi pc(nullptr);
+    auto solver = makeSolver(Method::minres);
+    const Outcome<T> out = run(*solver, A, b, defaultConfig(), {}, &pc);
+    EXPECT_EQ(out.flag, plixSparseBrokenDown);
+    EXPECT_EQ(out.result.iterations, 0);
+    EXPECT_NE(out.x, std::vector<T>(4, 0.0)) << "the starting step changed x";
+    EXPECT_NEAR(out.result.relativeResidual, trueRelativeResidual(A, out.x, b), 1e-12);
 }
 
 // ------------------------------------------------------------------ limits and order
