@@ -69,6 +69,17 @@ struct EntryFilter {
     }
 };
 
+// Fetches the entries a row loop reaches some rows on, in both of their
+// streams: the hardware prefetcher alone leaves one core well short of its
+// bandwidth on them. A prefetch never faults, past an array's end included.
+// A loop that runs from the last row back fetches behind instead.
+template <class T, bool kBackward = false>
+inline void fetchEntriesAhead(const T* values, const int* columns) {
+    constexpr int kBytesAhead = kBackward ? -2048 : 2048;
+    __builtin_prefetch(reinterpret_cast<const char*>(values) + kBytesAhead);
+    __builtin_prefetch(reinterpret_cast<const char*>(columns) + kBytesAhead);
+}
+
 // Holds a real row sum in a register at this point, which keeps the short row
 // loops scalar: the in-order vector reduction the compiler would otherwise
 // make of them (with an emulated gather) is slower. Changes no result.

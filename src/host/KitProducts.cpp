@@ -15,8 +15,9 @@ template <class T, bool kBetaZero, bool kFiltered>
 inline void csrmvRow(int i, T alpha, int base, const T* val, const int* indx, const int* pntrb,
                      const int* pntre, const T* x, T beta, T* y, const EntryFilter& filter) {
     T sum = T(0);
-    const int end = pntre[i] - base;
-    for (int p = pntrb[i] - base; p < end; ++p) {
+    const int begin = pntrb[i] - base, end = pntre[i] - base;
+    fetchEntriesAhead(val + begin, indx + begin);
+    for (int p = begin; p < end; ++p) {
         const int col = indx[p] - base;
         if (kFiltered && !filter.keep(i, col)) continue;
         sum += val[p] * x[col];

@@ -86,10 +86,18 @@ struct RowSolver {
 // Rows in substitution order on the calling thread.
 template <class T, bool kSorted>
 void solveInOrder(int m, const RowSolver<T>& rows) {
-    if (rows.lower)
-        for (int i = 0; i < m; ++i) rows.template solve<kSorted>(i);
-    else
-        for (int i = m - 1; i >= 0; --i) rows.template solve<kSorted>(i);
+    auto entries = [&](int i) { return rows.pntrb[i] - rows.base; };
+    if (rows.lower) {
+        for (int i = 0; i < m; ++i) {
+            fetchEntriesAhead(rows.val + entries(i), rows.indx + entries(i));
+            rows.template solve<kSorted>(i);
+        }
+    } else {
+        for (int i = m - 1; i >= 0; --i) {
+            fetchEntriesAhead<T, true>(rows.val + entries(i), rows.indx + entries(i));
+            rows.template solve<kSorted>(i);
+        }
+    }
 }
 
 // Threads of a level-by-level solve. Its members wait for one another at every
@@ -105,6 +113,9 @@ int levelTeam() {
 // A threaded solve fetches the rows a few positions ahead from this many rows
 // on, where the triangle and its vectors no longer stay in cache.
 constexpr int kMinRowsFetchedAhead = 65536;
+
+// Rows of a chunk of the order a team of one solves in.
+constexpr int kChunkRows = 8192;
 
 // A level schedule pays for its barriers only when levels are wide.
 constexpr int kMinAverageLevelWidth = 256;
@@ -202,7 +213,7 @@ struct OrderedRows {
         const int team = entries.team;
         // The copy of a team of one is in an order that keeps to the cache.
         if (team == 1) {
-            solveRange<false>(0, entries.rows);
+            solveChunks();
             return;
         }
         if (entries.rows > kMaxRowsByLevels) {
@@ -247,6 +258,27 @@ struct OrderedRows {
     }
 
 private:
+    // The copy of a team of one, chunk by chunk: while the rows of a chunk are
+    // solved out of order, x and y of the next chunk's rows are fetched at the
+    // same pace, which the hardware prefetcher cannot foresee.
+    void solveChunks() const {
+        const int n = entries.rows;
+        const bool lower = entries.lower;
+        constexpr int kLine = 64 / sizeof(T) > 0 ? 64 / sizeof(T) : 1;
+        for (int first = 0; first < n; first += kChunkRows) {
+            const int last = std::min(n, first + kChunkRows);
+            for (int k = first; k < last; k += kLine) {
+                const int ahead = k + kChunkRows;
+                if (ahead < n) {
+                    const int row = lower ? ahead : n - 1 - ahead;
+                    __builtin_prefetch(rows.x + row);
+                    __builtin_prefetch(rows.y + row, 1);
+                }
+                solveRange<false>(k, std::min(last, k + kLine));
+            }
+        }
+    }
+
     template <bool kFetchAhead>
     void solveRange(int first, int last) const {
         const int* rowOf = entries.rowOf.data();
@@ -266,6 +298,7 @@ private:
                 // The rows it reads, some just written by another thread.
                 for (int q = begin[ahead]; q < begin[ahead + 1]; ++q) __builtin_prefetch(y + columns[q]);
             }
+            fetchEntriesAhead(values + begin[k], columns + begin[k]);
             const int i = rowOf[k];
             T s = alpha * x[i];
             const int end = begin[k + 1];
@@ -514,7 +547,6 @@ void ownersOfRows(const TriangularSchedule& schedule, int team, int* owner) {
 // while it is solved.
 void chunkedLevelOrder(const TriangularSchedule& schedule, const int* indx, const int* pntrb,
                        const int* pntre, int* rowOf) {
-    constexpr int kChunkRows = 8192;
     const int n = schedule.rows, base = schedule.base;
     const bool lower = schedule.lower;
     auto rowAt = [&](int position) { return lower ? position : n - 1 - position; };

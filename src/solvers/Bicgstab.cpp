@@ -43,12 +43,13 @@ void Bicgstab::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, cons
     // step before them just wrote, but for rhat), 4n more for the stagnation
     // norms.
     // s = r - alpha v is formed in r; x changes only once the pass cannot break down.
-    // rho = rhat^H r, then formed with each new r
-    T rho = r.dot(rhat);
-    // p starts from r: in the first pass, and after a refused claim of
+    // rho = rhat^H r, formed with each new r but at a start
+    T rho = T(0);
+    // rho and p start from r: in the first pass, and after a refused claim of
     // convergence replaced r by b - A x
     bool restart = true;
     for (;;) {
+        if (restart) rho = r.dot(rhat);
         if (!isUsable(rho)) breakdown(x);
         if (restart) {
             // p = r
@@ -88,7 +89,6 @@ void Bicgstab::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, cons
         ++iterations;
         updateResidual(x, r, rNorm);
         restart = residualReplaced();
-        if (restart) rho = r.dot(rhat);
     }
 }
 
