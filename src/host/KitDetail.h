@@ -75,7 +75,7 @@ struct EntryFilter {
 // A loop that runs from the last row back fetches behind instead.
 template <class T, bool kBackward = false>
 inline void fetchEntriesAhead(const T* values, const int* columns) {
-    constexpr int kBytesAhead = kBackward ? -2048 : 2048;
+    constexpr int kBytesAhead = kBackward ? -4096 : 4096;
     __builtin_prefetch(reinterpret_cast<const char*>(values) + kBytesAhead);
     __builtin_prefetch(reinterpret_cast<const char*>(columns) + kBytesAhead);
 }
