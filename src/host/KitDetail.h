@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <type_traits>
 
 #include "core/Complex.h"
@@ -71,13 +72,17 @@ struct EntryFilter {
 
 // Fetches the entries a row loop reaches some rows on, in both of their
 // streams: the hardware prefetcher alone leaves one core well short of its
-// bandwidth on them. A prefetch never faults, past an array's end included.
-// A loop that runs from the last row back fetches behind instead.
+// bandwidth on them. A loop that runs from the last row back fetches behind
+// instead. A prefetch never faults, so the address may lie past an array's
+// end; it is formed as an integer, which no pointer rule bounds.
 template <class T, bool kBackward = false>
 inline void fetchEntriesAhead(const T* values, const int* columns) {
-    constexpr int kBytesAhead = kBackward ? -4096 : 4096;
-    __builtin_prefetch(reinterpret_cast<const char*>(values) + kBytesAhead);
-    __builtin_prefetch(reinterpret_cast<const char*>(columns) + kBytesAhead);
+    constexpr std::intptr_t kBytesAhead = kBackward ? -4096 : 4096;
+    auto ahead = [](const void* at) {
+        return reinterpret_cast<const void*>(reinterpret_cast<std::intptr_t>(at) + kBytesAhead);
+    };
+    __builtin_prefetch(ahead(values));
+    __builtin_prefetch(ahead(columns));
 }
 
 // Holds a real row sum in a register at this point, which keeps the short row
