@@ -24,7 +24,10 @@ struct Counted {
 // The run summary and result texts of an execute hold the residual and the
 // times, whose printed lengths differ from run to run, and the handle's list
 // of run records grows now and then; a per-iteration allocation would add at
-// least one allocation per extra iteration.
+// least one allocation per extra iteration. On a loaded machine one execute
+// now and then counts a few more (seen under AddressSanitizer), so each run
+// is counted as the fewest of a few executes, which a per-iteration
+// allocation would still raise.
 void expectNoPerIterationGrowth(const Counted& shortRun, const Counted& longRun) {
     EXPECT_GT(shortRun.count, 0);  // the counter sees the solver's work vectors
     EXPECT_LE(longRun.count, shortRun.count + 2);
@@ -97,6 +100,16 @@ protected:
         return counted;
     }
 
+    Counted fewest(int iterations) {
+        constexpr int kExecutes = 3;
+        Counted least = execute(iterations);
+        for (int k = 1; k < kExecutes; ++k) {
+            const Counted c = execute(iterations);
+            if (c.count < least.count) least = c;
+        }
+        return least;
+    }
+
     plixSparseHandle handle = nullptr;
     plixSparsePlan plan = nullptr;
 };
@@ -162,8 +175,8 @@ TEST_F(SolveAllocations, CountDoesNotGrowWithIterations) {
             ASSERT_EQ(solver.set(handle, plan), plixSparseNoError);
             ASSERT_EQ(pc.set(handle, plan), plixSparseNoError);
             execute(1);  // loads and sets up
-            Counted shortRun = execute(2);
-            Counted longRun = execute(16);
+            Counted shortRun = fewest(2);
+            Counted longRun = fewest(16);
             expectNoPerIterationGrowth(shortRun, longRun);
         }
     }
@@ -198,8 +211,8 @@ TEST_F(SolveAllocations, CountDoesNotGrowWithIterationsInEveryValueType) {
             ASSERT_EQ(solver.set(handle, plan), plixSparseNoError);
             ASSERT_EQ(setIlu0(handle, plan), plixSparseNoError);
             execute(1);
-            Counted shortRun = execute(2);
-            Counted longRun = execute(6);
+            Counted shortRun = fewest(2);
+            Counted longRun = fewest(6);
             expectNoPerIterationGrowth(shortRun, longRun);
         }
     }
