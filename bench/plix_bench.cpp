@@ -598,8 +598,11 @@ struct Outcome {
     double relativeResidual = 0;
     double setupSeconds = 0;         // preconditioner set-up of the first execute
     double bandwidth = 0;            // best triad next to the timed executes
-    long long allocationsLong = 0;   // allocations of one execute with the full count
-    long long allocationsShort = 0;  // and with a quarter of it
+    // Allocations of one execute with the full count and with a quarter of it,
+    // the fewest of the repetitions: the handle's list of runs grows by
+    // doubling, an allocation of now and then one execute.
+    long long allocationsLong = 0;
+    long long allocationsShort = 0;
 };
 
 template <class T>
@@ -665,7 +668,7 @@ Outcome runCase(const Csr& a, const Case& c, int iterations, double tolerance, i
         out.bandwidth = std::max(out.bandwidth, triad.bandwidth(kTriadRepetitions));
         AllocationScope scope;
         check(plixSparseExecutePlan(handle, plan, &config, &result), handle, "execute");
-        out.allocationsLong = scope.count();
+        out.allocationsLong = rep == 0 ? scope.count() : std::min(out.allocationsLong, scope.count());
         out.iterations = result.iterations;
         out.flag = static_cast<int>(result.flag);
         out.relativeResidual = result.relativeResidual;
@@ -678,10 +681,10 @@ Outcome runCase(const Csr& a, const Case& c, int iterations, double tolerance, i
     out.bandwidth = std::max(out.bandwidth, triad.bandwidth(kTriadRepetitions));
 
     plixSparseConfig shortConfig = fixedIterations(handle, std::max(1, iterations / 4));
-    {
+    for (int rep = 0; rep < repeats; ++rep) {
         AllocationScope scope;
         check(plixSparseExecutePlan(handle, plan, &shortConfig, &result), handle, "execute");
-        out.allocationsShort = scope.count();
+        out.allocationsShort = rep == 0 ? scope.count() : std::min(out.allocationsShort, scope.count());
     }
     plixSparseDestroyPlan(plan);
     plixSparseDestroy(handle);
