@@ -448,11 +448,15 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
     switch (method) {
         case Method::cg: {
             const int x = vector(), r = vector(), p = vector(), q = vector(), z = vector();
+            // a diagonal M^-1 r and its dot come with the update of r
             for (int k = 0; k < repeats; ++k) {
-                applyDot(r, z, r);                  // z = M^-1 r, rho
-                axpy(p, z);                         // p = z + beta p
-                productDot(p, q, p);                // q = A p, pq
-                call({RW(x), R(p), RW(r), R(q)});   // x += alpha p, r -= alpha q, ||r||
+                if (!fusedApply) applyDot(r, z, r);  // z = M^-1 r, rho
+                axpy(p, z);                          // p = z + beta p
+                productDot(p, q, p);                 // q = A p, pq
+                if (fusedApply)                      // x += alpha p, r -= alpha q, ||r||, z, rho
+                    call({RW(x), R(p), RW(r), R(q), R(diagonal), W(z)});
+                else                                 // x += alpha p, r -= alpha q, ||r||
+                    call({RW(x), R(p), RW(r), R(q)});
             }
             break;
         }

@@ -90,6 +90,25 @@ T HostCsrMatrix<T>::multiplyDot(Operation op, T alpha, const Vector<T>& x, T bet
 }
 
 template <class T>
+Real<T> HostCsrMatrix<T>::axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const Vector<T>& p,
+                                                  Vector<T>& r, T beta, const Vector<T>& q,
+                                                  Vector<T>& z, T& rz) const {
+    const int m = this->rows();
+    const Vector<T>* const all[] = {&x, &p, &r, &q, &z};
+    bool contiguous = productIsDiagonal() && x.size() == m;
+    for (const Vector<T>* v : all)
+        contiguous = contiguous && v->location() == Location::host && v->increment() == 1 &&
+                     v->size() == m;
+    // The pass writes x, r and z: none may be another operand.
+    const bool distinct = &x != &p && &x != &r && &x != &q && &x != &z && &r != &p &&
+                          &r != &q && &r != &z && &z != &p && &z != &q;
+    if (!contiguous || !distinct)
+        return Matrix<T>::axpyPairNrm2MultiplyDot(x, alpha, p, r, beta, q, z, rz);
+    return SparseKit::axpyPairNrm2DiagDot(m, alpha, hostData(p), hostData(x), beta, hostData(q),
+                                          hostData(r), this->values(), hostData(z), rz);
+}
+
+template <class T>
 void HostCsrMatrix<T>::triangularSolve(FillMode, Operation op, DiagonalType, const Vector<T>& x,
                                        Vector<T>& y) const {
     Mkl::csrsv(toMkl(op), this->rows(), T(1), matdescra(), this->values(), this->rowPtr(),

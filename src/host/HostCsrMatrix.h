@@ -30,6 +30,9 @@ public:
     void multiply(Operation op, T alpha, const Vector<T>& x, T beta, Vector<T>& y) const override;
     T multiplyDot(Operation op, T alpha, const Vector<T>& x, T beta, Vector<T>& y,
                   const Vector<T>& w) const override;
+    Real<T> axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const Vector<T>& p, Vector<T>& r,
+                                    T beta, const Vector<T>& q, Vector<T>& z,
+                                    T& rz) const override;
     // The triangle and diagonal kind come from matdescra; fill and diag are not consulted.
     void triangularSolve(FillMode fill, Operation op, DiagonalType diag, const Vector<T>& x,
                          Vector<T>& y) const override;

@@ -97,6 +97,16 @@ inline void keepScalar(T& v) {
 #endif
 }
 
+// Row i of y := alpha D x + beta y for a diagonal D: the row sum of csrmv,
+// 0 + d x, keeps its sign of zero.
+template <class T, bool kBetaZero>
+inline void diagmvRow(long long i, T alpha, const T* d, const T* x, T beta, T* y) {
+    T sum = T(0);
+    sum += d[i] * x[i];
+    if (kBetaZero) y[i] = alpha * sum;
+    else y[i] = alpha * sum + beta * y[i];
+}
+
 // Fixed partition of [0, n) into blocks for deterministic reductions.
 inline int blockCount(int n) {
     const int blocks = n / kMinBlockSize;

@@ -233,6 +233,30 @@ Real<T> axpyPairNrm2Dot(int n, T alpha, const T* x, T* y, T beta, const T* u, T*
     return finishNrm2(squares, blocks, n, v, 1);
 }
 
+template <class T>
+Real<T> axpyPairNrm2DiagDot(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v,
+                            const T* d, T* z, T& vz) {
+    using W = typename Wide<T>::type;
+    if (n <= 0) {
+        vz = T(0);
+        return Real<T>(0);
+    }
+    const int blocks = blockCount(n);
+    double squares[kMaxBlocks];
+    W products[kMaxBlocks];
+    const T one(1), zero(0);
+    forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
+        axpyRange(begin, end, alpha, x, y);
+        axpyRange(begin, end, beta, u, v);
+        squares[b] = sumSquares(v, begin, end, 1);
+#pragma omp simd
+        for (long long i = begin; i < end; ++i) diagmvRow<T, true>(i, one, d, v, zero, z);
+        conjugateAccumulate(v, begin, end, 1, z, 1, products[b]);
+    });
+    vz = sumBlocks<T>(products, blocks);
+    return finishNrm2(squares, blocks, n, v, 1);
+}
+
 namespace {
 
 // Shares of a team Gram-Schmidt sweep at most.
@@ -422,6 +446,8 @@ void axpyMany(int n, int k, const T* alpha, BasisAt<T> at, const void* basis, T*
     template Iterative::Real<T> axpyPairNrm2<T>(int, T, const T*, T*, T, const T*, T*);      \
     template Iterative::Real<T> axpyPairNrm2Dot<T>(int, T, const T*, T*, T, const T*, T*,     \
                                                    const T*, T&);                             \
+    template Iterative::Real<T> axpyPairNrm2DiagDot<T>(int, T, const T*, T*, T, const T*, T*, \
+                                                       const T*, T*, T&);                     \
     template Iterative::Real<T> gramSchmidt<T>(int, int, BasisAt<T>, const void*, T*, T*);   \
     template void axpyMany<T>(int, int, const T*, BasisAt<T>, const void*, T*);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_KIT_LEVEL1)

@@ -37,16 +37,6 @@ void csrmvRows(int m, T alpha, int base, const T* val, const int* indx, const in
     });
 }
 
-// Row i of y := alpha D x + beta y for a diagonal D: the row sum of csrmv,
-// 0 + d x, keeps its sign of zero.
-template <class T, bool kBetaZero>
-inline void diagmvRow(long long i, T alpha, const T* d, const T* x, T beta, T* y) {
-    T sum = T(0);
-    sum += d[i] * x[i];
-    if (kBetaZero) y[i] = alpha * sum;
-    else y[i] = alpha * sum + beta * y[i];
-}
-
 // Block by block over the fixed partition of dot: the rows of a block, then
 // the block's sum conj(w_i) y_i while those rows are still in cache.
 template <class T, class Rows>

@@ -238,6 +238,12 @@ template <class T>
 Iterative::Real<T> axpyPairNrm2Dot(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v,
                                    const T* w, T& vw);
 
+// axpyPairNrm2, then z := D v for the diagonal d (diagmv with alpha 1, beta 0)
+// and vz := sum conj(v_i) z_i (diagmvDot's sum with w = v), in one pass.
+template <class T>
+Iterative::Real<T> axpyPairNrm2DiagDot(int n, T alpha, const T* x, T* y, T beta, const T* u,
+                                       T* v, const T* d, T* z, T& vz);
+
 // Basis vector i of a Gram-Schmidt sweep, n contiguous elements.
 template <class T>
 using BasisAt = const T* (*)(const void* basis, int i);

@@ -17,6 +17,15 @@ T Matrix<T>::multiplyDot(Operation op, T alpha, const Vector<T>& x, T beta, Vect
 }
 
 template <class T>
+Real<T> Matrix<T>::axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const Vector<T>& p,
+                                           Vector<T>& r, T beta, const Vector<T>& q,
+                                           Vector<T>& z, T& rz) const {
+    const Real<T> norm = x.axpyPairNrm2(alpha, p, r, beta, q);
+    rz = multiplyDot(Operation::nonTranspose, T(1), r, T(0), z, r);
+    return norm;
+}
+
+template <class T>
 void Matrix<T>::triangularSolve(FillMode, Operation, DiagonalType, const Vector<T>&,
                                 Vector<T>&) const {
     throwNotImplemented("triangular matrix solver");

@@ -29,6 +29,12 @@ public:
     // same y and sum (w is not y)
     virtual T multiplyDot(Operation op, T alpha, const Vector<T>& x, T beta, Vector<T>& y,
                           const Vector<T>& w) const;
+    // x := x + alpha p and r := r + beta q, returning ||r|| (x.axpyPairNrm2);
+    // then z := A r and rz := z.dot(r) (multiplyDot with alpha 1, beta 0,
+    // w = r): one pass where the matrix kind can, with the same results
+    virtual Real<T> axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const Vector<T>& p,
+                                            Vector<T>& r, T beta, const Vector<T>& q,
+                                            Vector<T>& z, T& rz) const;
     // y := op(T)^-1 x for the triangle this matrix stands for
     virtual void triangularSolve(FillMode fill, Operation op, DiagonalType diag,
                                  const Vector<T>& x, Vector<T>& y) const;

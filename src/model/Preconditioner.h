@@ -40,6 +40,19 @@ public:
     }
     PLIX_FOR_EACH_VALUE_TYPE(PLIX_PRECONDITIONER_APPLY_DOT)
 #undef PLIX_PRECONDITIONER_APPLY_DOT
+    // x := x + alpha p and r := r + beta q, returning ||r||; then
+    // rz := applyDot(nonTranspose, r, z, r): one pass where the preconditioner
+    // can, with the same results
+#define PLIX_PRECONDITIONER_UPDATE_APPLY_DOT(T)                                             \
+    virtual Real<T> axpyPairNrm2ApplyDot(Vector<T>& x, T alpha, const Vector<T>& p,         \
+                                         Vector<T>& r, T beta, const Vector<T>& q,          \
+                                         Vector<T>& z, T& rz) {                             \
+        const Real<T> norm = x.axpyPairNrm2(alpha, p, r, beta, q);                          \
+        rz = applyDot(Operation::nonTranspose, r, z, r);                                    \
+        return norm;                                                                        \
+    }
+    PLIX_FOR_EACH_VALUE_TYPE(PLIX_PRECONDITIONER_UPDATE_APPLY_DOT)
+#undef PLIX_PRECONDITIONER_UPDATE_APPLY_DOT
 
     bool isReady() const { return ready_; }
     void invalidate() { ready_ = false; }

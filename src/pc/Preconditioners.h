@@ -10,10 +10,14 @@
 namespace Iterative {
 
 // Operator classes with one operator per value type, applied by one product
-// (with the dot that follows fused into it).
+// (with the dot that follows fused into it, and the update before it).
 #define PLIX_PRECONDITIONER_PRODUCT_DOT(T)                                                  \
     T applyDot(Operation op, const Vector<T>& in, Vector<T>& out, const Vector<T>& w) override { \
         return operators_.get<T>()->multiplyDot(op, T(1), in, T(0), out, w);               \
+    }                                                                                       \
+    Real<T> axpyPairNrm2ApplyDot(Vector<T>& x, T alpha, const Vector<T>& p, Vector<T>& r,   \
+                                 T beta, const Vector<T>& q, Vector<T>& z, T& rz) override { \
+        return operators_.get<T>()->axpyPairNrm2MultiplyDot(x, alpha, p, r, beta, q, z, rz); \
     }
 #define PLIX_DECLARE_PRECONDITIONER(Class, Options)                                         \
     class Class : public Preconditioner {                                                  \

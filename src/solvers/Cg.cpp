@@ -29,19 +29,19 @@ void Cg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vect
     int& iterations = result()->iterations;
 
     initialResidual(A, x, b, r);
-    T rhoOld = T(0);
+    T rho = T(0), rhoOld = T(0);
     // p starts from z: in the first pass, and after a refused claim of
     // convergence replaced r by b - A x
     bool restart = true;
-    // per iteration: A and M^-1 once each, 13n values
-    // (apply 2n, aypx 3n, product 2n, x and r 6n; each dot and the residual
-    // norm read what the step before them just wrote), 2n more for the
-    // stagnation norms
+    // per iteration: A and M^-1 once each, 12n values for a diagonal M^-1
+    // (aypx 3n, product 2n, x, r and z in one pass 7n; each dot and the
+    // residual norm read what the step before them just wrote), else 13n
+    // (x and r 6n, the apply 2n); 2n more for the stagnation norms
     for (;;) {
-        // z = M^-1 r, rho = r^H z
-        const T rho = pc.applyDot(Operation::nonTranspose, r, z, r);
-        if (!isUsable(rho)) breakdown(x);
         if (restart) {
+            // z = M^-1 r, rho = r^H z
+            rho = pc.applyDot(Operation::nonTranspose, r, z, r);
+            if (!isUsable(rho)) breakdown(x);
             // p = z
             p.copy(z);
         } else {
@@ -57,12 +57,14 @@ void Cg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vect
         const T alpha = divide(rho, pq);
         if (!isFinite(alpha)) breakdown(x);
         updateStagnation(x, alpha, p);
-        // x = x + alpha p, r = r - alpha q, and ||r||
-        const double rNorm = static_cast<double>(x.axpyPairNrm2(alpha, p, r, -alpha, q));
-        ++iterations;
+        // x = x + alpha p, r = r - alpha q, and ||r||; z = M^-1 r, rho = r^H z
         rhoOld = rho;
+        const double rNorm =
+            static_cast<double>(pc.axpyPairNrm2ApplyDot(x, alpha, p, r, -alpha, q, z, rho));
+        ++iterations;
         updateResidual(x, r, rNorm);
         restart = residualReplaced();
+        if (!restart && !isUsable(rho)) breakdown(x);
     }
 }
 

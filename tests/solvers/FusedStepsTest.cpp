@@ -68,7 +68,8 @@ public:
     }
 };
 
-// A preconditioner whose apply with the following dot is the composition.
+// A preconditioner whose apply with the following dot, and the update before
+// them, are the composition.
 template <class Base>
 class UnfusedPc : public Base {
 public:
@@ -77,6 +78,10 @@ public:
     T applyDot(Iterative::Operation op, const Vector<T>& in, Vector<T>& out,                \
                const Vector<T>& w) override {                                              \
         return Iterative::Preconditioner::applyDot(op, in, out, w);                        \
+    }                                                                                      \
+    Real<T> axpyPairNrm2ApplyDot(Vector<T>& x, T alpha, const Vector<T>& p, Vector<T>& r,  \
+                                 T beta, const Vector<T>& q, Vector<T>& z, T& rz) override { \
+        return Iterative::Preconditioner::axpyPairNrm2ApplyDot(x, alpha, p, r, beta, q, z, rz); \
     }
     PLIX_FOR_EACH_VALUE_TYPE(PLIX_UNFUSED_APPLY_DOT)
 #undef PLIX_UNFUSED_APPLY_DOT
@@ -298,6 +303,46 @@ TEST(FusedKernels, ProductsWithTheirDotEqualTheComposition) {
             EXPECT_EQ(0, std::memcmp(y.data(), uy.data(), n * sizeof(T)));
         }
     }
+}
+
+// The update of x and r with the Jacobi product and dot after it, in one pass
+// against the composition, for a matrix with zero rows in r.
+TEST(FusedKernels, UpdateWithDiagonalProductEqualsTheComposition) {
+    using T = std::complex<double>;
+    const Csr<T> A = shiftedGrid<T>(27, false);
+    const int n = A.n;
+    Iterative::HostCsrMatrixRef<T> matrix(n, n, int(A.values.size()), A.values.data(),
+                                          A.rowPtr.data(), A.colInd.data(),
+                                          Iterative::IndexBase::zero);
+    const auto jacobi = matrix.jacobiPreconditioner();
+    const std::vector<T> ps = varied<T>(n), qs = varied<T>(n + 3);
+    HostVectorRef<T> p(n, ps.data(), 1), q(n, qs.data() + 3, 1);
+    HostVectorAlloc<T> x(n, 1), r(n, 1), z(n, 1);
+    Unfused<HostVectorAlloc<T>> ux(n, 1), ur(n, 1), uz(n, 1);
+    const T alpha(0.75, -0.5);
+    for (int i = 0; i < n; ++i) {
+        *x.element(i) = *ux.element(i) = T(0.01 * (i % 11), -1.0);
+        // r - alpha q is exactly zero in every seventh row
+        *r.element(i) = *ur.element(i) = i % 7 == 0 ? alpha * qs[i + 3] : T(1.0, 0.1 * (i % 3));
+    }
+    T rz1, rz2;
+    const double norm1 = jacobi->axpyPairNrm2MultiplyDot(x, alpha, p, r, -alpha, q, z, rz1);
+    const double norm2 =
+        jacobi->Iterative::Matrix<T>::axpyPairNrm2MultiplyDot(ux, alpha, p, ur, -alpha, q, uz, rz2);
+    EXPECT_EQ(norm1, norm2);
+    EXPECT_EQ(rz1, rz2);
+    EXPECT_EQ(0, std::memcmp(x.data(), ux.data(), n * sizeof(T)));
+    EXPECT_EQ(0, std::memcmp(r.data(), ur.data(), n * sizeof(T)));
+    EXPECT_EQ(0, std::memcmp(z.data(), uz.data(), n * sizeof(T)));
+    // a norm and a dot that are those of the vectors handed back
+    double squares = 0;
+    T dot(0);
+    for (int i = 0; i < n; ++i) {
+        squares += std::norm(*r.element(i));
+        dot += std::conj(*r.element(i)) * *z.element(i);
+    }
+    EXPECT_NEAR(norm1, std::sqrt(squares), 1e-12 * norm1);
+    EXPECT_NEAR(std::abs(rz1 - dot), 0.0, 1e-12 * std::abs(dot));
 }
 
 }  // namespace
