@@ -490,8 +490,12 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
                 dot(V[0], V[0]);
                 scale(V[0]);
                 for (int j = 0; j < steps; ++j) {
-                    product(V[j], u);              // w = M^-1 A Vj, h = V0.w
-                    applyDot(u, V[j + 1], V[0]);
+                    if (fusedApply) {              // u = A Vj, w = M^-1 u, h = V0.w, one pass
+                        call({R(A), R(V[j]), W(u), R(diagonal), W(V[j + 1]), R(V[0])});
+                    } else {
+                        product(V[j], u);          // u = A Vj
+                        applyDot(u, V[j + 1], V[0]);  // w = M^-1 u, h = V0.w
+                    }
                     for (int i = 0; i < j; ++i)    // w -= h Vi, h = Vi+1.w
                         call({RW(V[j + 1]), R(V[i]), R(V[i + 1])});
                     call({RW(V[j + 1]), R(V[j])});  // w -= h Vj, ||w||

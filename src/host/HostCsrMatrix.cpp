@@ -90,6 +90,25 @@ T HostCsrMatrix<T>::multiplyDot(Operation op, T alpha, const Vector<T>& x, T bet
 }
 
 template <class T>
+T HostCsrMatrix<T>::multiplyThenDot(const Vector<T>& x, Vector<T>& y, const Matrix<T>& P,
+                                    Vector<T>& z, const Vector<T>& w) const {
+    const int m = this->rows();
+    const auto* diagonal = dynamic_cast<const HostCsrMatrix<T>*>(&P);
+    bool contiguous = diagonal && diagonal->productIsDiagonal() && diagonal->rows() == m &&
+                      this->cols() == m;
+    const Vector<T>* const all[] = {&x, &y, &z, &w};
+    for (const Vector<T>* v : all)
+        contiguous = contiguous && v->location() == Location::host && v->increment() == 1 &&
+                     v->size() == m;
+    // The pass writes y and z, and reads y back.
+    const bool distinct = &y != &x && &y != &z && &y != &w && &z != &x && &z != &w;
+    if (!contiguous || !distinct) return Matrix<T>::multiplyThenDot(x, y, P, z, w);
+    return SparseKit::csrmvDiagDot(m, matdescra(), this->values(), this->colInd(), this->rowPtr(),
+                                   this->rowPtr() + 1, hostData(x), hostData(y),
+                                   diagonal->values(), hostData(z), hostData(w));
+}
+
+template <class T>
 Real<T> HostCsrMatrix<T>::axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const Vector<T>& p,
                                                   Vector<T>& r, T beta, const Vector<T>& q,
                                                   Vector<T>& z, T& rz) const {

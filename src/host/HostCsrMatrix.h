@@ -30,6 +30,8 @@ public:
     void multiply(Operation op, T alpha, const Vector<T>& x, T beta, Vector<T>& y) const override;
     T multiplyDot(Operation op, T alpha, const Vector<T>& x, T beta, Vector<T>& y,
                   const Vector<T>& w) const override;
+    T multiplyThenDot(const Vector<T>& x, Vector<T>& y, const Matrix<T>& P, Vector<T>& z,
+                      const Vector<T>& w) const override;
     Real<T> axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const Vector<T>& p, Vector<T>& r,
                                     T beta, const Vector<T>& q, Vector<T>& z,
                                     T& rz) const override;

@@ -148,13 +148,35 @@ T diagmvDot(int m, T alpha, const T* d, const T* x, T beta, T* y, const T* w) {
     return isZero(beta) ? rows(std::true_type()) : rows(std::false_type());
 }
 
+template <class T>
+T csrmvDiagDot(int m, const char* matdescra, const T* val, const int* indx, const int* pntrb,
+               const int* pntre, const T* x, T* y, const T* d, T* z, const T* w) {
+    if (m <= 0) return T(0);
+    const int base = baseOf(matdescra);
+    const EntryFilter filter(matdescra);
+    const T one(1), zero(0);
+    auto rows = [&](auto filtered) {
+        return rowsThenDot(m, kParallelThreshold / 8, w, z, [&](long long begin, long long end) {
+            for (long long i = begin; i < end; ++i)
+                csrmvRow<T, true, decltype(filtered)::value>(static_cast<int>(i), one, base, val,
+                                                             indx, pntrb, pntre, x, zero, y,
+                                                             filter);
+#pragma omp simd
+            for (long long i = begin; i < end; ++i) diagmvRow<T, true>(i, one, d, y, zero, z);
+        });
+    };
+    return filter.triangular ? rows(std::true_type()) : rows(std::false_type());
+}
+
 #define PLIX_INSTANTIATE_KIT_PRODUCTS(T)                                                       \
     template void csrmv<T>(char, int, int, T, const char*, const T*, const int*, const int*,   \
                            const int*, const T*, T, T*);                                       \
     template void diagmv<T>(int, T, const T*, const T*, T, T*);                                \
     template T csrmvDot<T>(int, T, const char*, const T*, const int*, const int*, const int*,  \
                            const T*, T, T*, const T*);                                        \
-    template T diagmvDot<T>(int, T, const T*, const T*, T, T*, const T*);
+    template T diagmvDot<T>(int, T, const T*, const T*, T, T*, const T*);                      \
+    template T csrmvDiagDot<T>(int, const char*, const T*, const int*, const int*, const int*, \
+                               const T*, T*, const T*, T*, const T*);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_KIT_PRODUCTS)
 #undef PLIX_INSTANTIATE_KIT_PRODUCTS
 

@@ -192,6 +192,12 @@ T csrmvDot(int m, T alpha, const char* matdescra, const T* val, const int* indx,
            const int* pntrb, const int* pntre, const T* x, T beta, T* y, const T* w);
 template <class T>
 T diagmvDot(int m, T alpha, const T* d, const T* x, T beta, T* y, const T* w);
+// y := A x (csrmv with alpha 1, beta 0), then z := D y for the diagonal d and
+// sum conj(w_i) z_i (diagmvDot with alpha 1, beta 0), in one pass. y aliases
+// none of x, z and w; z aliases neither x nor w.
+template <class T>
+T csrmvDiagDot(int m, const char* matdescra, const T* val, const int* indx, const int* pntrb,
+               const int* pntre, const T* x, T* y, const T* d, T* z, const T* w);
 
 // Vector kernels with BLAS semantics (n <= 0 does nothing, a negative increment
 // walks the array backwards from its far end).

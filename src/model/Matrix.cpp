@@ -26,6 +26,13 @@ Real<T> Matrix<T>::axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const Vector<T
 }
 
 template <class T>
+T Matrix<T>::multiplyThenDot(const Vector<T>& x, Vector<T>& y, const Matrix<T>& P, Vector<T>& z,
+                             const Vector<T>& w) const {
+    multiply(Operation::nonTranspose, T(1), x, T(0), y);
+    return P.multiplyDot(Operation::nonTranspose, T(1), y, T(0), z, w);
+}
+
+template <class T>
 void Matrix<T>::triangularSolve(FillMode, Operation, DiagonalType, const Vector<T>&,
                                 Vector<T>&) const {
     throwNotImplemented("triangular matrix solver");

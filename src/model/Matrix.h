@@ -35,6 +35,10 @@ public:
     virtual Real<T> axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const Vector<T>& p,
                                             Vector<T>& r, T beta, const Vector<T>& q,
                                             Vector<T>& z, T& rz) const;
+    // y := A x, then z := P y and zw := z.dot(w) (P.multiplyDot with alpha 1,
+    // beta 0): one pass where the two matrix kinds can, with the same results
+    virtual T multiplyThenDot(const Vector<T>& x, Vector<T>& y, const Matrix<T>& P, Vector<T>& z,
+                              const Vector<T>& w) const;
     // y := op(T)^-1 x for the triangle this matrix stands for
     virtual void triangularSolve(FillMode fill, Operation op, DiagonalType diag,
                                  const Vector<T>& x, Vector<T>& y) const;

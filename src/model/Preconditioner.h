@@ -40,6 +40,16 @@ public:
     }
     PLIX_FOR_EACH_VALUE_TYPE(PLIX_PRECONDITIONER_APPLY_DOT)
 #undef PLIX_PRECONDITIONER_APPLY_DOT
+    // y := A x, then rz := applyDot(nonTranspose, y, z, w): one pass where the
+    // preconditioner can, with the same results
+#define PLIX_PRECONDITIONER_MULTIPLY_APPLY_DOT(T)                                           \
+    virtual T multiplyApplyDot(const Matrix<T>& A, const Vector<T>& x, Vector<T>& y,         \
+                               Vector<T>& z, const Vector<T>& w) {                          \
+        A.multiply(Operation::nonTranspose, T(1), x, T(0), y);                              \
+        return applyDot(Operation::nonTranspose, y, z, w);                                  \
+    }
+    PLIX_FOR_EACH_VALUE_TYPE(PLIX_PRECONDITIONER_MULTIPLY_APPLY_DOT)
+#undef PLIX_PRECONDITIONER_MULTIPLY_APPLY_DOT
     // x := x + alpha p and r := r + beta q, returning ||r||; then
     // rz := applyDot(nonTranspose, r, z, r): one pass where the preconditioner
     // can, with the same results

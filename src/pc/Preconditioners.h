@@ -10,10 +10,15 @@
 namespace Iterative {
 
 // Operator classes with one operator per value type, applied by one product
-// (with the dot that follows fused into it, and the update before it).
+// (with the dot that follows fused into it, and the product or the update
+// before it).
 #define PLIX_PRECONDITIONER_PRODUCT_DOT(T)                                                  \
     T applyDot(Operation op, const Vector<T>& in, Vector<T>& out, const Vector<T>& w) override { \
         return operators_.get<T>()->multiplyDot(op, T(1), in, T(0), out, w);               \
+    }                                                                                       \
+    T multiplyApplyDot(const Matrix<T>& A, const Vector<T>& x, Vector<T>& y, Vector<T>& z,   \
+                       const Vector<T>& w) override {                                       \
+        return A.multiplyThenDot(x, y, *operators_.get<T>(), z, w);                         \
     }                                                                                       \
     Real<T> axpyPairNrm2ApplyDot(Vector<T>& x, T alpha, const Vector<T>& p, Vector<T>& r,   \
                                  T beta, const Vector<T>& q, Vector<T>& z, T& rz) override { \

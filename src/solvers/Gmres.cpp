@@ -68,7 +68,9 @@ void Gmres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const V
     // (orthogonalisation of step j: the first dot 2n, none when the
     // preconditioner's product makes it, j axpys each with the next
     // dot 4n, the last axpy with the norm 3n; k scalings of the basis, the
-    // correction in one pass (k + 2)n, the residual and its norm)
+    // correction in one pass (k + 2)n, the residual and its norm); kn fewer
+    // where a diagonal M^-1 comes with the product of each step, whose u it
+    // reads back from cache
     for (;;) {
         int k = 0;
         if (m > 0) {
@@ -87,10 +89,9 @@ void Gmres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const V
                          config.absoluteTolerance) /
                 result.absoluteResidual * static_cast<double>(beta);
             for (int j = 0;; ++j) {
-                // w = M^-1 A V_j, formed in V_{j+1}; H(0, j) = V_0^H w
+                // u = A V_j, w = M^-1 u formed in V_{j+1}; H(0, j) = V_0^H w
                 Vector<T>& w = *V[j + 1];
-                A.multiply(Operation::nonTranspose, T(1), *V[j], T(0), u);
-                *H.element(0, j) = pc.applyDot(Operation::nonTranspose, u, w, *V[0]);
+                *H.element(0, j) = pc.multiplyApplyDot(A, *V[j], u, w, *V[0]);
                 // for i < j: w = w - H(i, j) V_i, H(i+1, j) = V_{i+1}^H w;
                 // then w = w - H(j, j) V_j, h = ||w||
                 const R h = w.orthogonalize(j, basis.data(), H.element(0, j));

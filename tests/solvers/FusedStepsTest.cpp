@@ -79,6 +79,10 @@ public:
                const Vector<T>& w) override {                                              \
         return Iterative::Preconditioner::applyDot(op, in, out, w);                        \
     }                                                                                      \
+    T multiplyApplyDot(const Iterative::Matrix<T>& A, const Vector<T>& x, Vector<T>& y,     \
+                       Vector<T>& z, const Vector<T>& w) override {                        \
+        return Iterative::Preconditioner::multiplyApplyDot(A, x, y, z, w);                 \
+    }                                                                                      \
     Real<T> axpyPairNrm2ApplyDot(Vector<T>& x, T alpha, const Vector<T>& p, Vector<T>& r,  \
                                  T beta, const Vector<T>& q, Vector<T>& z, T& rz) override { \
         return Iterative::Preconditioner::axpyPairNrm2ApplyDot(x, alpha, p, r, beta, q, z, rz); \
@@ -302,6 +306,45 @@ TEST(FusedKernels, ProductsWithTheirDotEqualTheComposition) {
             EXPECT_EQ(d1, d2);
             EXPECT_EQ(0, std::memcmp(y.data(), uy.data(), n * sizeof(T)));
         }
+    }
+}
+
+// The product followed by the Jacobi product and its dot, in one pass against
+// the composition: the input also the dot's vector, as in the first step of
+// a GMRES cycle, and apart from it.
+TEST(FusedKernels, ProductThenDiagonalProductEqualsTheComposition) {
+    using T = std::complex<double>;
+    const Csr<T> A = shiftedGrid<T>(27, false);
+    const int n = A.n;
+    Iterative::HostCsrMatrixRef<T> matrix(n, n, int(A.values.size()), A.values.data(),
+                                          A.rowPtr.data(), A.colInd.data(),
+                                          Iterative::IndexBase::zero);
+    const auto jacobi = matrix.jacobiPreconditioner();
+    const std::vector<T> xs = varied<T>(n), ws = varied<T>(n + 5);
+    HostVectorRef<T> x(n, xs.data(), 1), w(n, ws.data() + 5, 1);
+    const Vector<T>* const dotVectors[] = {&x, &w};
+    for (const Vector<T>* dotWith : dotVectors) {
+        HostVectorAlloc<T> y(n, 1), z(n, 1), uy(n, 1), uz(n, 1);
+        const T d1 = matrix.multiplyThenDot(x, y, *jacobi, z, *dotWith);
+        const T d2 = matrix.Iterative::Matrix<T>::multiplyThenDot(x, uy, *jacobi, uz, *dotWith);
+        EXPECT_EQ(d1, d2);
+        EXPECT_EQ(0, std::memcmp(y.data(), uy.data(), n * sizeof(T)));
+        EXPECT_EQ(0, std::memcmp(z.data(), uz.data(), n * sizeof(T)));
+        // y = A x, z = diag(A)^-1 y and the dot of the vectors handed back
+        T dot(0);
+        int wrong = 0;
+        for (int i = 0; i < n; ++i) {
+            T ax(0), diagonal(0);
+            for (int q = A.rowPtr[i]; q < A.rowPtr[i + 1]; ++q) {
+                ax += A.values[q] * xs[A.colInd[q]];
+                if (A.colInd[q] == i) diagonal = A.values[q];
+            }
+            wrong += std::abs(*y.element(i) - ax) > 1e-12 * std::abs(ax) ||
+                     std::abs(*z.element(i) - ax / diagonal) > 1e-12 * std::abs(ax / diagonal);
+            dot += std::conj(dotWith->data()[i]) * *z.element(i);
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_NEAR(std::abs(d1 - dot), 0.0, 1e-12 * std::abs(dot));
     }
 }
 
