@@ -175,7 +175,14 @@ const T* vectorAt(const void* vectors, int i) {
 template <class T>
 Real<T> HostVector<T>::orthogonalize(int k, const Vector<T>* const* basis, T* h) {
     if (!contiguousHost(*this, k + 1, basis)) return Vector<T>::orthogonalize(k, basis, h);
-    return SparseKit::gramSchmidt(this->size(), k, vectorAt<T>, basis, h, hostData(*this));
+    return SparseKit::gramSchmidt(this->size(), k, vectorAt<T>, basis, h, hostData(*this),
+                                  false);
+}
+
+template <class T>
+Real<T> HostVector<T>::orthonormalize(int k, const Vector<T>* const* basis, T* h) {
+    if (!contiguousHost(*this, k + 1, basis)) return Vector<T>::orthonormalize(k, basis, h);
+    return SparseKit::gramSchmidt(this->size(), k, vectorAt<T>, basis, h, hostData(*this), true);
 }
 
 template <class T>

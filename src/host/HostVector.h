@@ -36,8 +36,9 @@ public:
                          const Vector<T>& y) override;
     Real<T> axpyPairNrm2Dot(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
                             const Vector<T>& y, const Vector<T>& w, T& otherDot) override;
-    // One team task for the whole sweep.
+    // One team task for the whole sweep (with the scaling).
     Real<T> orthogonalize(int k, const Vector<T>* const* basis, T* h) override;
+    Real<T> orthonormalize(int k, const Vector<T>* const* basis, T* h) override;
     void axpyMany(int k, const T* alpha, const Vector<T>* const* x) override;
 
     // Storage element i, increment not applied.

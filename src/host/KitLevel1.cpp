@@ -26,18 +26,22 @@ inline double blasNrm2(int n, const plix::Complex<double>* x, int incx) {
     return cblas_dznrm2(n, x, incx);
 }
 
+// Whether the norm from this sum of squares reads x again. Squares of
+// doubles may overflow or lose precision below the normal range: the scaled
+// BLAS form handles those rare inputs. Squares of floats always fit a double.
+template <class T>
+bool normScansAgain(double sum) {
+    if constexpr (std::is_same_v<Real<T>, double>)
+        return !std::isnan(sum) && (!(sum <= std::numeric_limits<double>::max()) || sum < 1e-280);
+    else return false;
+}
+
 // The norm of x from the sum of the squares of its elements.
 template <class T>
 Real<T> normOfSquares(double sum, int n, const T* x, int incx) {
     if constexpr (std::is_same_v<Real<T>, double>) {
-        // Squares of doubles may overflow or lose precision below the normal
-        // range: the scaled BLAS form handles those rare inputs.
-        if (!(sum <= std::numeric_limits<double>::max()) || sum < 1e-280) {
-            if (std::isnan(sum)) return sum;
-            return blasNrm2(n, x, incx);
-        }
+        if (normScansAgain<T>(sum)) return blasNrm2(n, x, incx);
     }
-    // Squares of floats always fit a double.
     return static_cast<Real<T>>(std::sqrt(sum));
 }
 
@@ -267,7 +271,8 @@ constexpr int kMaxSweepShares = 64;
 constexpr int kChecksBeforeTaking = 64;
 
 // One Gram-Schmidt sweep on the team. Step p is the update of y by basis
-// vector p with the dot that follows it (the last step: the sum of squares),
+// vector p with the dot that follows it (step k: the sum of squares; step
+// k + 1, when normalising, the scaling of y by the inverse of its norm),
 // block by block in the fixed partition. A member claims its share of a step,
 // runs it, runs any share nobody has claimed after a while, and waits for the
 // others; then every member adds the block sums itself, in the fixed order,
@@ -294,13 +299,16 @@ struct Sweep {
     const void* basis;
     T* h;
     T* y;
+    int last;  // the last step
     Real<T> norm{0};
+    bool scaled = false;  // y scaled by step k + 1
     Share shares[kMaxSweepShares];
     alignas(64) W partial[2][kMaxBlocks + kMaxSweepShares * kLine];
     alignas(64) double squares[kMaxBlocks + kMaxSweepShares * kSquaresLine];
 
-    Sweep(int n_, int k_, BasisAt<T> at_, const void* basis_, T* h_, T* y_)
-        : n(n_), k(k_), blocks(blockCount(n_)), at(at_), basis(basis_), h(h_), y(y_) {}
+    Sweep(int n_, int k_, BasisAt<T> at_, const void* basis_, T* h_, T* y_, bool normalize)
+        : n(n_), k(k_), blocks(blockCount(n_)), at(at_), basis(basis_), h(h_), y(y_),
+          last(normalize ? k_ + 1 : k_) {}
 
     bool claim(int s, int p) {
         int expected = p;
@@ -309,9 +317,13 @@ struct Sweep {
                                                          std::memory_order_relaxed);
     }
 
-    // Share s of step p with coefficient alpha = h[p]; the runner of share 0
-    // records the coefficient.
+    // Share s of step p with coefficient alpha = h[p] (step k + 1: the
+    // scale); the runner of share 0 records the coefficient.
     void run(int s, int team, int p, T alpha) {
+        if (p > k) {
+            scale(s, team);
+            return;
+        }
         if (s == 0 && p > 0) h[p] = alpha;
         const T* b = at(basis, p);
         const T* next = p < k ? at(basis, p + 1) : nullptr;
@@ -328,6 +340,30 @@ struct Sweep {
         shares[s].done.store(p + 1, std::memory_order_release);
     }
 
+    // y := y / ||y|| over share s, as scal does it, unless the norm reads y
+    // again; the runner of share 0 records the norm.
+    void scale(int s, int team) {
+        const double sum = blockOrderSum(squares, kSquaresLine, team, 0.0);
+        if (!normScansAgain<T>(sum)) {
+            const Real<T> yNorm = normOfSquares(sum, n, y, 1);
+            const T inverse = T(Real<T>(1) / yNorm);
+            const long long begin = blockBegin(n, blocks, plix::splitPoint(blocks, team, s));
+            const long long end = blockBegin(n, blocks, plix::splitPoint(blocks, team, s + 1));
+            for (long long i = begin; i < end; ++i) y[i] *= inverse;
+            if (s == 0) {
+                norm = yNorm;
+                scaled = true;
+            }
+        }
+        shares[s].done.store(last + 1, std::memory_order_release);
+    }
+
+    // The coefficient of step p > 0 from the sums of the step before.
+    T coefficient(int p, int team) const {
+        if (p > k) return T(0);  // the scale comes from the squares
+        return static_cast<T>(blockOrderSum(partial[(p - 1) % 2], kLine, team, W(0)));
+    }
+
     // The block sums of a step in block order, as sumBlocks adds them.
     template <class V, class Sum>
     Sum blockOrderSum(const V* sums, int line, int team, Sum sum) const {
@@ -342,7 +378,7 @@ struct Sweep {
     // Steps that every share has finished; all the flags are read at once, so
     // that their misses overlap.
     int finished(int team) const {
-        int least = k + 1;
+        int least = last + 1;
         for (int s = 0; s < team; ++s)
             least = std::min(least, shares[s].done.load(std::memory_order_acquire));
         return least;
@@ -354,18 +390,16 @@ struct Sweep {
             // own first: while the member holds it the step cannot end, so the
             // sums of the step before stay as they are while it reads them.
             const int first = finished(team);
-            if (first > k) return;
+            if (first > last) return;
             int s = claim(me, first) ? me : -1;
             for (int t = 0; t < team && s < 0; ++t)
                 if (claim(t, first)) s = t;
             if (s < 0) {
-                if (first == k) return;
+                if (first == last) return;
                 plix::spinUntil([&] { return finished(team) > first; });
                 continue;
             }
-            T alpha = first == 0 ? h[0]
-                                 : static_cast<T>(blockOrderSum(partial[(first - 1) % 2], kLine,
-                                                                team, W(0)));
+            T alpha = first == 0 ? h[0] : coefficient(first, team);
             for (int p = first;; ++p) {
                 run(s, team, p, alpha);
                 bool ranFirst = s == 0;
@@ -381,8 +415,8 @@ struct Sweep {
                     }
                     return false;
                 });
-                if (p == k) {
-                    if (ranFirst)
+                if (p == last) {
+                    if (ranFirst && last == k)
                         norm = normOfSquares(blockOrderSum(squares, kSquaresLine, team, 0.0), n,
                                              y, 1);
                     return;
@@ -390,7 +424,7 @@ struct Sweep {
                 // Another member took this one's next share: join again.
                 if (!claim(me, p + 1)) break;
                 s = me;
-                alpha = static_cast<T>(blockOrderSum(partial[p % 2], kLine, team, W(0)));
+                alpha = coefficient(p + 1, team);
             }
         }
     }
@@ -399,17 +433,26 @@ struct Sweep {
 }  // namespace
 
 template <class T>
-Real<T> gramSchmidt(int n, int k, BasisAt<T> at, const void* basis, T* h, T* y) {
+Real<T> gramSchmidt(int n, int k, BasisAt<T> at, const void* basis, T* h, T* y,
+                    bool normalize) {
     const int team = n >= kParallelThreshold
                          ? std::min(plix::teamFor(blockCount(n), 1), kMaxSweepShares)
                          : 1;
     if (team <= 1 || k == 0) {
         for (int i = 0; i < k; ++i) h[i + 1] = axpyDot(n, -h[i], at(basis, i), y, at(basis, i + 1));
-        return axpyNrm2(n, -h[k], at(basis, k), y);
+        const Real<T> norm = axpyNrm2(n, -h[k], at(basis, k), y);
+        if (normalize) scal(n, T(Real<T>(1) / norm), y, 1);
+        return norm;
     }
-    Sweep<T> sweep(n, k, at, basis, h, y);
+    Sweep<T> sweep(n, k, at, basis, h, y, normalize);
     auto body = [&](int member, int size) { sweep.member(member, size); };
     plix::runTeam(team, false, body);
+    if (normalize && !sweep.scaled) {
+        sweep.norm = normOfSquares(sweep.blockOrderSum(sweep.squares, Sweep<T>::kSquaresLine, team,
+                                                       0.0),
+                                   n, y, 1);
+        scal(n, T(Real<T>(1) / sweep.norm), y, 1);
+    }
     return sweep.norm;
 }
 
@@ -448,7 +491,8 @@ void axpyMany(int n, int k, const T* alpha, BasisAt<T> at, const void* basis, T*
                                                    const T*, T&);                             \
     template Iterative::Real<T> axpyPairNrm2DiagDot<T>(int, T, const T*, T*, T, const T*, T*, \
                                                        const T*, T*, T&);                     \
-    template Iterative::Real<T> gramSchmidt<T>(int, int, BasisAt<T>, const void*, T*, T*);   \
+    template Iterative::Real<T> gramSchmidt<T>(int, int, BasisAt<T>, const void*, T*, T*,   \
+                                               bool);                                         \
     template void axpyMany<T>(int, int, const T*, BasisAt<T>, const void*, T*);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_KIT_LEVEL1)
 #undef PLIX_INSTANTIATE_KIT_LEVEL1

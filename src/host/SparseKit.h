@@ -256,11 +256,13 @@ using BasisAt = const T* (*)(const void* basis, int i);
 
 // Modified Gram-Schmidt of y against b_0 .. b_k (b_i = at(basis, i)), given
 // h[0] = b_0^H y: for i < k, y := y - h[i] b_i and h[i+1] := b_{i+1}^H y; then
-// y := y - h[k] b_k; returns the norm of y. As axpyDot k times and axpyNrm2
-// once, in one team task whose members wait for one another at each sum
-// instead of a join and a new dispatch per kernel.
+// y := y - h[k] b_k; returns the norm of y, and with `normalize` scales y by
+// its inverse (as scal). As axpyDot k times, axpyNrm2 once (and scal), in one
+// team task whose members wait for one another at each sum instead of a join
+// and a new dispatch per kernel.
 template <class T>
-Iterative::Real<T> gramSchmidt(int n, int k, BasisAt<T> at, const void* basis, T* h, T* y);
+Iterative::Real<T> gramSchmidt(int n, int k, BasisAt<T> at, const void* basis, T* h, T* y,
+                               bool normalize);
 
 // y := y + alpha[i] b_i for i = 0 .. k - 1 in turn (b_i = at(basis, i)), as k
 // axpys, in one pass over y.

@@ -77,6 +77,13 @@ Real<T> Vector<T>::orthogonalize(int k, const Vector<T>* const* basis, T* h) {
 }
 
 template <class T>
+Real<T> Vector<T>::orthonormalize(int k, const Vector<T>* const* basis, T* h) {
+    const Real<T> norm = orthogonalize(k, basis, h);
+    scale(T(Real<T>(1) / norm));
+    return norm;
+}
+
+template <class T>
 Real<T> Vector<T>::axpyPairNrm2(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
                                 const Vector<T>& y) {
     axpyPair(alpha, x, other, beta, y);

@@ -59,6 +59,8 @@ public:
     // for i < k, h[i+1] := axpyDot(-h[i], basis[i], basis[i+1]); then
     // axpyNrm2(-h[k], basis[k]), whose norm is returned.
     virtual Real<T> orthogonalize(int k, const Vector<T>* const* basis, T* h);
+    // orthogonalize, then scale(1 / norm); returns the norm
+    virtual Real<T> orthonormalize(int k, const Vector<T>* const* basis, T* h);
     // this := this + alpha[i] x[i] for i = 0 .. k-1 in turn, as k axpys
     virtual void axpyMany(int k, const T* alpha, const Vector<T>* const* x);
 };

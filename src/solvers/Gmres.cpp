@@ -93,8 +93,9 @@ void Gmres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const V
                 Vector<T>& w = *V[j + 1];
                 *H.element(0, j) = pc.multiplyApplyDot(A, *V[j], u, w, *V[0]);
                 // for i < j: w = w - H(i, j) V_i, H(i+1, j) = V_{i+1}^H w;
-                // then w = w - H(j, j) V_j, h = ||w||
-                const R h = w.orthogonalize(j, basis.data(), H.element(0, j));
+                // then w = w - H(j, j) V_j, h = ||w||, and V_{j+1} = w / h
+                // (of use only if the step is kept)
+                const R h = w.orthonormalize(j, basis.data(), H.element(0, j));
                 double columnSquares = 0.0;
                 for (int i = 0; i <= j; ++i) {
                     const double mag = static_cast<double>(magnitude(*H.element(i, j)));
@@ -114,9 +115,7 @@ void Gmres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const V
                     k = scalar::isZero(hjj) ? j : j + 1;
                     break;
                 }
-                // V_{j+1} = w / H(j+1, j)
                 *H.element(j + 1, j) = T(h);
-                w.scale(T(R(1) / h));
                 // rotation j takes (H(j, j), H(j+1, j)) to (rho, 0)
                 const R rho = std::hypot(magnitude(hjj), h);
                 cs[j] = hjj / rho;

@@ -52,6 +52,9 @@ public:
     Real<T> orthogonalize(int k, const Vector<T>* const* basis, T* h) override {
         return Vector<T>::orthogonalize(k, basis, h);
     }
+    Real<T> orthonormalize(int k, const Vector<T>* const* basis, T* h) override {
+        return Vector<T>::orthonormalize(k, basis, h);
+    }
     void axpyMany(int k, const T* alpha, const Vector<T>* const* x) override {
         Vector<T>::axpyMany(k, alpha, x);
     }
@@ -272,6 +275,23 @@ TEST(FusedKernels, EachStepEqualsItsComposition) {
     EXPECT_EQ(a.orthogonalize(2, basis, h), ua.orthogonalize(2, ubasis, uh)) << "orthogonalize";
     EXPECT_EQ(0, std::memcmp(h, uh, sizeof h)) << "orthogonalize";
     same("orthogonalize");
+    T g[3] = {-0.3}, ug[3] = {-0.3};
+    const double norm = a.orthonormalize(2, basis, g);
+    EXPECT_EQ(norm, ua.orthonormalize(2, ubasis, ug)) << "orthonormalize";
+    EXPECT_EQ(0, std::memcmp(g, ug, sizeof g)) << "orthonormalize";
+    same("orthonormalize");
+    EXPECT_NEAR(a.nrm2(), 1.0, 1e-14) << "orthonormalize";
+    // a vector whose squares fall below the normal range: its norm reads it again
+    reset();
+    a.scale(1e-160);
+    ua.scale(1e-160);
+    T t[3] = {0}, ut[3] = {0};
+    const double tiny = a.orthonormalize(2, basis, t);
+    EXPECT_EQ(tiny, ua.orthonormalize(2, ubasis, ut)) << "orthonormalize, tiny";
+    EXPECT_GT(tiny, 0.0);
+    EXPECT_LT(tiny, 1e-150);
+    same("orthonormalize, tiny");
+    EXPECT_NEAR(a.nrm2(), 1.0, 1e-14) << "orthonormalize, tiny";
 }
 
 // The product with its dot against the composition: a general matrix (both

@@ -65,20 +65,22 @@ const T* at(const void* basis, int i) {
     return static_cast<const T* const*>(basis)[i];
 }
 
-// The sweep's result as axpyDot k times and axpyNrm2 once.
+// The sweep's result as axpyDot k times and axpyNrm2 once (and scal with the
+// inverse norm, normalising).
 template <class T>
-void composed(const Basis<T>& b, State<T>& s) {
+void composed(const Basis<T>& b, State<T>& s, bool normalize) {
     const int n = static_cast<int>(s.y.size()), k = static_cast<int>(s.h.size()) - 1;
     for (int i = 0; i < k; ++i)
         s.h[i + 1] = SparseKit::axpyDot(n, -s.h[i], b.pointers[i], s.y.data(), b.pointers[i + 1]);
     s.norm = SparseKit::axpyNrm2(n, -s.h[k], b.pointers[k], s.y.data());
+    if (normalize) SparseKit::scal(n, T(Iterative::Real<T>(1) / s.norm), s.y.data(), 1);
 }
 
 template <class T>
-void swept(const Basis<T>& b, State<T>& s) {
+void swept(const Basis<T>& b, State<T>& s, bool normalize) {
     s.norm = SparseKit::gramSchmidt<T>(static_cast<int>(s.y.size()),
                                        static_cast<int>(s.h.size()) - 1, at<T>,
-                                       b.pointers.data(), s.h.data(), s.y.data());
+                                       b.pointers.data(), s.h.data(), s.y.data(), normalize);
 }
 
 template <class T>
@@ -88,13 +90,15 @@ void expectSweepEqualsKernels(const char* type) {
         for (int k : {0, 1, 6, 20}) {
             if (n > 100000 && k > 6) continue;
             const Basis<T> basis(n, k);
-            State<T> reference(n, k);
-            composed(basis, reference);
-            for (int threads : {1, 2, 3, allThreads()}) {
-                State<T> s(n, k);
-                withThreads(threads, [&] { swept(basis, s); });
-                EXPECT_TRUE(s == reference)
-                    << type << " n " << n << " k " << k << " threads " << threads;
+            for (bool normalize : {false, true}) {
+                State<T> reference(n, k);
+                composed(basis, reference, normalize);
+                for (int threads : {1, 2, 3, allThreads()}) {
+                    State<T> s(n, k);
+                    withThreads(threads, [&] { swept(basis, s, normalize); });
+                    EXPECT_TRUE(s == reference) << type << " n " << n << " k " << k << " threads "
+                                                << threads << " normalize " << normalize;
+                }
             }
         }
     }
@@ -113,8 +117,9 @@ TEST(GramSchmidtSweep, EqualsItsKernelsUnderLoadAndWithTwoCallers) {
     using T = std::complex<double>;
     constexpr int n = 30000, k = 12, kRounds = 60;
     const Basis<T> basis(n, k);
-    State<T> reference(n, k);
-    composed(basis, reference);
+    State<T> reference(n, k), normalized(n, k);
+    composed(basis, reference, false);
+    composed(basis, normalized, true);
     std::atomic<bool> stop{false};
     std::vector<std::thread> busy;
     const int cores = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
@@ -127,9 +132,10 @@ TEST(GramSchmidtSweep, EqualsItsKernelsUnderLoadAndWithTwoCallers) {
     auto caller = [&] {
         withThreads(allThreads(), [&] {
             for (int round = 0; round < kRounds; ++round) {
+                const bool normalize = round % 2 == 1;
                 State<T> s(n, k);
-                swept(basis, s);
-                if (!(s == reference)) ++wrong;
+                swept(basis, s, normalize);
+                if (!(s == (normalize ? normalized : reference))) ++wrong;
             }
         });
     };
