@@ -110,6 +110,9 @@ int levelTeam() {
     return team >= kMinTeamSpared ? team - 1 : team;
 }
 
+// Threads of a point-to-point solve at most; a larger team meets at barriers.
+constexpr int kMaxLevelTeam = 512;
+
 // A threaded solve fetches the rows a few positions ahead from this many rows
 // on, where the triangle and its vectors no longer stay in cache.
 constexpr int kMinRowsFetchedAhead = 65536;
@@ -124,8 +127,12 @@ constexpr int kMinAverageLevelWidth = 256;
 constexpr int kMinOrderedLevelWidth = 8;
 constexpr int kMinOrderedRows = 64;
 
-// First position of thread t's share of a level of `size` positions from `first`.
-inline int shareBegin(long long first, long long size, int t, int team) {
+// First position of thread t's share of level l: from the schedule's split
+// for its own team, else the t-th of the level's positions.
+inline int shareBegin(const TriangularSchedule& schedule, int l, int t, int team) {
+    if (team == schedule.team && !schedule.shareStart.empty())
+        return schedule.shareStart[static_cast<size_t>(l) * (team + 1) + t];
+    const long long first = schedule.levelBegin[l], size = schedule.levelBegin[l + 1] - first;
     return static_cast<int>(first + size * t / team);
 }
 
@@ -375,10 +382,9 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
         record(timing.inOrder);
         return;
     }
-    const int* begin = schedule.levelBegin.data();
     // Each thread waits only for the threads whose rows its share reads: they
     // publish the levels they finished, counted on from the previous solves'.
-    const bool pointToPoint = schedule.team == team &&
+    const bool pointToPoint = schedule.team == team && team <= kMaxLevelTeam &&
                               schedule.progress.size() == static_cast<size_t>(team);
     const long long finished = solve * levels;
     LevelBarrier barrier(team);
@@ -389,19 +395,24 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
             return;
         }
         int next = rows.firstPosition(t);
+        // The progress last seen of each thread: a thread that is levels
+        // ahead is not asked again until this one catches up.
+        long long seen[kMaxLevelTeam] = {};
         for (int l = 0; l < levels; ++l) {
             const size_t index = static_cast<size_t>(l) * team + t;
             auto waitOthers = [&] {
                 if (!pointToPoint || l == 0) return;
                 const int last = schedule.waitLast[index];
                 for (int o = schedule.waitFirst[index]; o <= last; ++o) {
-                    if (o == t) continue;
+                    if (o == t || seen[o] >= finished + l) continue;
                     const std::atomic<long long>& done = schedule.progress[o].done;
-                    spinUntil([&] { return done.load(std::memory_order_acquire) >= finished + l; });
+                    spinUntil([&] {
+                        seen[o] = done.load(std::memory_order_acquire);
+                        return seen[o] >= finished + l;
+                    });
                 }
             };
-            const long long first = begin[l], size = begin[l + 1] - first;
-            rows.share(shareBegin(first, size, t, team), shareBegin(first, size, t + 1, team),
+            rows.share(shareBegin(schedule, l, t, team), shareBegin(schedule, l, t + 1, team),
                        next, index, waitOthers);
             if (pointToPoint) schedule.progress[t].done.store(finished + l + 1, std::memory_order_release);
             else if (l + 1 < levels) barrier.wait();
@@ -522,12 +533,10 @@ namespace {
 // index = l * team + thread. The levels run in parallel.
 template <class Body>
 void forEachShare(const TriangularSchedule& schedule, int team, Body body) {
-    const int* levelBegin = schedule.levelBegin.data();
     plix::parallelForDynamic(schedule.levels(), schedule.rows >= kParallelThreshold, [&](int l) {
-        const long long first = levelBegin[l], size = levelBegin[l + 1] - first;
         for (int t = 0; t < team; ++t)
-            body(static_cast<size_t>(l) * team + t, t, shareBegin(first, size, t, team),
-                 shareBegin(first, size, t + 1, team));
+            body(static_cast<size_t>(l) * team + t, t, shareBegin(schedule, l, t, team),
+                 shareBegin(schedule, l, t + 1, team));
     });
 }
 
@@ -621,6 +630,20 @@ TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* ind
 
     const int team = levelTeam();
     if (team < 2 || !levelsWorthThreads(schedule)) return schedule;
+    // Thread t solves rows n t / team .. n (t + 1) / team - 1: in each level,
+    // whose rows ascend, the positions of those rows.
+    schedule.shareStart.resize(static_cast<size_t>(levels) * (team + 1));
+    plix::parallelFor(levels, n >= kParallelThreshold, [&](int l) {
+        const int* first = schedule.order.data() + schedule.levelBegin[l];
+        const int* last = schedule.order.data() + schedule.levelBegin[l + 1];
+        int* start = schedule.shareStart.data() + static_cast<size_t>(l) * (team + 1);
+        for (int t = 0; t <= team; ++t) {
+            const int bound = plix::splitPoint(n, team, t);
+            start[t] = static_cast<int>(std::lower_bound(first, last, bound) -
+                                        schedule.order.data());
+        }
+    }, 1);
+    schedule.team = team;
     // The thread of the team that solves each row (in the levels' array).
     plix::LargeArray<int>& owner = level;
     ownersOfRows(schedule, team, owner.data());
@@ -643,7 +666,6 @@ TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* ind
         schedule.waitLast[index] = lastThread;
     });
     schedule.progress = std::vector<TriangularSchedule::Progress>(team);
-    schedule.team = team;
     return schedule;
 }
 
@@ -702,8 +724,8 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
         plix::parallelFor(team, n >= kParallelThreshold, [&](int th) {
             int position = t.threadBegin[th];
             for (int l = 0; l < levels; ++l) {
-                const long long first = schedule.levelBegin[l], size = schedule.levelBegin[l + 1] - first;
-                const int from = shareBegin(first, size, th, team), to = shareBegin(first, size, th + 1, team);
+                const int from = shareBegin(schedule, l, th, team);
+                const int to = shareBegin(schedule, l, th + 1, team);
                 int own = position, other = position + t.ownRows[static_cast<size_t>(l) * team + th];
                 for (int k = from; k < to; ++k)
                     t.rowOf[readsOnlyOwn(order[k], th) ? own++ : other++] = order[k];

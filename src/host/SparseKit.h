@@ -28,13 +28,19 @@ struct TriangularSchedule {
     plix::LargeArray<int> order;  // the rows level by level, ascending within a level
     int levels() const { return static_cast<int>(levelBegin.size()) - 1; }
 
-    // A threaded solve splits every level statically over its team. For a
-    // team of `team` threads, thread t's share of level l reads rows that
-    // threads waitFirst[l * team + t] to waitLast[l * team + t] solved (an
-    // empty range: only its own), and it waits for those alone. Worked out for
-    // the team size when the schedule is built; a solve on another team meets
-    // at a barrier after every level instead.
+    // A threaded solve splits every level statically over its team. For the
+    // team of `team` threads the schedule was built for, thread t solves the
+    // rows of a level that lie in its t-th of the row numbers: positions
+    // shareStart[l * (team + 1) + t] .. shareStart[l * (team + 1) + t + 1] - 1
+    // of level l. A row reads only rows on one side of it, so each thread
+    // waits for the threads on that side alone and runs ahead of the others
+    // instead of meeting them at every level. Its share of level l reads rows
+    // that threads waitFirst[l * team + t] to waitLast[l * team + t] solved
+    // (an empty range: only its own), and it waits for those alone. A solve
+    // on another team splits each level into equal parts and meets at a
+    // barrier after every level instead.
     int team = 0;
+    std::vector<int> shareStart;
     std::vector<int> waitFirst, waitLast;
     // The levels each thread of the running solve has finished, one per line.
     struct alignas(64) Progress {

@@ -230,20 +230,29 @@ TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRow
         });
         ASSERT_EQ(s.team, team);
         ASSERT_EQ(copy.team, team);
+        // Thread t's shares hold the rows n t / team .. n (t + 1) / team - 1.
         std::vector<int> levelOf(g.n), ownerOf(g.n, -1);
+        ASSERT_EQ(s.shareStart.size(), static_cast<size_t>(s.levels()) * (team + 1));
         for (int l = 0; l < s.levels(); ++l) {
-            const int first = s.levelBegin[l], size = s.levelBegin[l + 1] - first;
+            const int* start = s.shareStart.data() + static_cast<size_t>(l) * (team + 1);
+            EXPECT_EQ(start[0], s.levelBegin[l]);
+            EXPECT_EQ(start[team], s.levelBegin[l + 1]);
             for (int t = 0; t < team; ++t)
-                for (int k = first + size * t / team; k < first + size * (t + 1) / team; ++k) {
+                for (int k = start[t]; k < start[t + 1]; ++k) {
                     levelOf[s.order[k]] = l;
                     ownerOf[s.order[k]] = t;
                 }
         }
+        for (int t = 0; t < team; ++t)
+            for (int r = g.n * t / team; r < g.n * (t + 1) / team; ++r)
+                EXPECT_EQ(ownerOf[r], t) << "row " << r;
         for (int r = 0; r < g.n; ++r) {
             const size_t share = static_cast<size_t>(levelOf[r]) * team + ownerOf[r];
             for (int p = g.rowPtr[r] - base; p < g.rowPtr[r + 1] - base; ++p) {
                 const int c = g.colInd[p] - base;
                 if (!(lower ? c < r : c > r) || ownerOf[c] == ownerOf[r]) continue;
+                // The rows read lie on one side: the threads before (lower) or after.
+                EXPECT_TRUE(lower ? ownerOf[c] < ownerOf[r] : ownerOf[c] > ownerOf[r]);
                 EXPECT_LE(s.waitFirst[share], ownerOf[c]) << "row " << r << " reads " << c;
                 EXPECT_GE(s.waitLast[share], ownerOf[c]) << "row " << r << " reads " << c;
             }
