@@ -1,6 +1,7 @@
 #include "host/HostCsrMatrix.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <new>
 #include <stdexcept>
 
@@ -35,6 +36,16 @@ template <class A>
 auto* firstElement(const std::shared_ptr<A>& array) {
     if (!array || array->empty()) throw std::out_of_range("vector::_M_range_check");
     return array->data();
+}
+
+// Whether every vector is host memory of n elements one apart, as a fused
+// pass needs.
+template <class T>
+bool contiguousHost(int n, std::initializer_list<const Vector<T>*> vectors) {
+    for (const Vector<T>* v : vectors)
+        if (v->location() != Location::host || v->increment() != 1 || v->size() != n)
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -75,9 +86,8 @@ template <class T>
 T HostCsrMatrix<T>::multiplyDot(Operation op, T alpha, const Vector<T>& x, T beta, Vector<T>& y,
                                 const Vector<T>& w) const {
     const int m = this->rows();
-    if (op != Operation::nonTranspose || y.increment() != 1 || w.increment() != 1 ||
-        x.increment() != 1 || y.size() != m || w.size() != m || x.size() != this->cols() ||
-        &w == &y || &x == &y) {
+    if (op != Operation::nonTranspose || !contiguousHost<T>(m, {&y, &w}) ||
+        !contiguousHost<T>(this->cols(), {&x}) || &w == &y || &x == &y) {
         return Matrix<T>::multiplyDot(op, alpha, x, beta, y, w);
     }
     if (productIsDiagonal()) {
@@ -94,12 +104,8 @@ T HostCsrMatrix<T>::multiplyThenDot(const Vector<T>& x, Vector<T>& y, const Matr
                                     Vector<T>& z, const Vector<T>& w) const {
     const int m = this->rows();
     const auto* diagonal = dynamic_cast<const HostCsrMatrix<T>*>(&P);
-    bool contiguous = diagonal && diagonal->productIsDiagonal() && diagonal->rows() == m &&
-                      this->cols() == m;
-    const Vector<T>* const all[] = {&x, &y, &z, &w};
-    for (const Vector<T>* v : all)
-        contiguous = contiguous && v->location() == Location::host && v->increment() == 1 &&
-                     v->size() == m;
+    const bool contiguous = diagonal && diagonal->productIsDiagonal() && diagonal->rows() == m &&
+                            this->cols() == m && contiguousHost<T>(m, {&x, &y, &z, &w});
     // The pass writes y and z, and reads y back.
     const bool distinct = &y != &x && &y != &z && &y != &w && &z != &x && &z != &w;
     if (!contiguous || !distinct) return Matrix<T>::multiplyThenDot(x, y, P, z, w);
@@ -113,11 +119,7 @@ Real<T> HostCsrMatrix<T>::axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const V
                                                   Vector<T>& r, T beta, const Vector<T>& q,
                                                   Vector<T>& z, T& rz) const {
     const int m = this->rows();
-    const Vector<T>* const all[] = {&x, &p, &r, &q, &z};
-    bool contiguous = productIsDiagonal() && x.size() == m;
-    for (const Vector<T>* v : all)
-        contiguous = contiguous && v->location() == Location::host && v->increment() == 1 &&
-                     v->size() == m;
+    const bool contiguous = productIsDiagonal() && contiguousHost<T>(m, {&x, &p, &r, &q, &z});
     // The pass writes x, r and z: none may be another operand.
     const bool distinct = &x != &p && &x != &r && &x != &q && &x != &z && &r != &p &&
                           &r != &q && &r != &z && &z != &p && &z != &q;

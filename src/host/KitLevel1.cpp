@@ -216,12 +216,14 @@ Real<T> axpyPairNrm2(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v)
     return finishNrm2(partial, blocks, n, v, 1);
 }
 
-template <class T>
-Real<T> axpyPairNrm2Dot(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v,
-                        const T* w, T& vw) {
+// y += alpha x and v += beta u, then ||v|| and a dot that last(begin, end,
+// sum) adds up over each block while it is in cache.
+template <class T, class Last>
+Real<T> axpyPairNrm2Then(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v, T& dot,
+                         Last last) {
     using W = typename Wide<T>::type;
     if (n <= 0) {
-        vw = T(0);
+        dot = T(0);
         return Real<T>(0);
     }
     const int blocks = blockCount(n);
@@ -231,34 +233,32 @@ Real<T> axpyPairNrm2Dot(int n, T alpha, const T* x, T* y, T beta, const T* u, T*
         axpyRange(begin, end, alpha, x, y);
         axpyRange(begin, end, beta, u, v);
         squares[b] = sumSquares(v, begin, end, 1);
-        conjugateAccumulate(w, begin, end, 1, v, 1, products[b]);
+        last(begin, end, products[b]);
     });
-    vw = sumBlocks<T>(products, blocks);
+    dot = sumBlocks<T>(products, blocks);
     return finishNrm2(squares, blocks, n, v, 1);
+}
+
+template <class T>
+Real<T> axpyPairNrm2Dot(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v,
+                        const T* w, T& vw) {
+    return axpyPairNrm2Then(n, alpha, x, y, beta, u, v, vw,
+                            [&](long long begin, long long end, auto& sum) {
+                                conjugateAccumulate(w, begin, end, 1, v, 1, sum);
+                            });
 }
 
 template <class T>
 Real<T> axpyPairNrm2DiagDot(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v,
                             const T* d, T* z, T& vz) {
-    using W = typename Wide<T>::type;
-    if (n <= 0) {
-        vz = T(0);
-        return Real<T>(0);
-    }
-    const int blocks = blockCount(n);
-    double squares[kMaxBlocks];
-    W products[kMaxBlocks];
     const T one(1), zero(0);
-    forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
-        axpyRange(begin, end, alpha, x, y);
-        axpyRange(begin, end, beta, u, v);
-        squares[b] = sumSquares(v, begin, end, 1);
+    return axpyPairNrm2Then(n, alpha, x, y, beta, u, v, vz,
+                            [&](long long begin, long long end, auto& sum) {
 #pragma omp simd
-        for (long long i = begin; i < end; ++i) diagmvRow<T, true>(i, one, d, v, zero, z);
-        conjugateAccumulate(v, begin, end, 1, z, 1, products[b]);
-    });
-    vz = sumBlocks<T>(products, blocks);
-    return finishNrm2(squares, blocks, n, v, 1);
+                                for (long long i = begin; i < end; ++i)
+                                    diagmvRow<T, true>(i, one, d, v, zero, z);
+                                conjugateAccumulate(v, begin, end, 1, z, 1, sum);
+                            });
 }
 
 namespace {

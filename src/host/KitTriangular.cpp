@@ -397,7 +397,8 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
         int next = rows.firstPosition(t);
         // The progress last seen of each thread: a thread that is levels
         // ahead is not asked again until this one catches up.
-        long long seen[kMaxLevelTeam] = {};
+        long long seen[kMaxLevelTeam];
+        std::fill_n(seen, std::min(team, kMaxLevelTeam), 0LL);
         for (int l = 0; l < levels; ++l) {
             const size_t index = static_cast<size_t>(l) * team + t;
             auto waitOthers = [&] {

@@ -329,17 +329,22 @@ TEST(FusedKernels, ProductsWithTheirDotEqualTheComposition) {
     }
 }
 
-// The product followed by the Jacobi product and its dot, in one pass against
-// the composition: the input also the dot's vector, as in the first step of
-// a GMRES cycle, and apart from it.
-TEST(FusedKernels, ProductThenDiagonalProductEqualsTheComposition) {
+// A grid matrix and its Jacobi operator, for the passes fused with a diagonal product.
+class FusedJacobiKernels : public ::testing::Test {
+protected:
     using T = std::complex<double>;
     const Csr<T> A = shiftedGrid<T>(27, false);
     const int n = A.n;
-    Iterative::HostCsrMatrixRef<T> matrix(n, n, int(A.values.size()), A.values.data(),
+    Iterative::HostCsrMatrixRef<T> matrix{n, n, int(A.values.size()), A.values.data(),
                                           A.rowPtr.data(), A.colInd.data(),
-                                          Iterative::IndexBase::zero);
-    const auto jacobi = matrix.jacobiPreconditioner();
+                                          Iterative::IndexBase::zero};
+    const std::shared_ptr<Iterative::Matrix<T>> jacobi = matrix.jacobiPreconditioner();
+};
+
+// The product followed by the Jacobi product and its dot, in one pass against
+// the composition: the input also the dot's vector, as in the first step of
+// a GMRES cycle, and apart from it.
+TEST_F(FusedJacobiKernels, ProductThenDiagonalProductEqualsTheComposition) {
     const std::vector<T> xs = varied<T>(n), ws = varied<T>(n + 5);
     HostVectorRef<T> x(n, xs.data(), 1), w(n, ws.data() + 5, 1);
     const Vector<T>* const dotVectors[] = {&x, &w};
@@ -370,14 +375,7 @@ TEST(FusedKernels, ProductThenDiagonalProductEqualsTheComposition) {
 
 // The update of x and r with the Jacobi product and dot after it, in one pass
 // against the composition, for a matrix with zero rows in r.
-TEST(FusedKernels, UpdateWithDiagonalProductEqualsTheComposition) {
-    using T = std::complex<double>;
-    const Csr<T> A = shiftedGrid<T>(27, false);
-    const int n = A.n;
-    Iterative::HostCsrMatrixRef<T> matrix(n, n, int(A.values.size()), A.values.data(),
-                                          A.rowPtr.data(), A.colInd.data(),
-                                          Iterative::IndexBase::zero);
-    const auto jacobi = matrix.jacobiPreconditioner();
+TEST_F(FusedJacobiKernels, UpdateWithDiagonalProductEqualsTheComposition) {
     const std::vector<T> ps = varied<T>(n), qs = varied<T>(n + 3);
     HostVectorRef<T> p(n, ps.data(), 1), q(n, qs.data() + 3, 1);
     HostVectorAlloc<T> x(n, 1), r(n, 1), z(n, 1);
