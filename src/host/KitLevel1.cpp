@@ -265,6 +265,9 @@ namespace {
 
 // Shares of a team Gram-Schmidt sweep at most.
 constexpr int kMaxSweepShares = 64;
+// Blocks of a sweep's share at least: every step ends in a hand-over between
+// the members, which costs more than a step over a shorter share saves.
+constexpr int kMinSweepShareBlocks = 3;
 
 // Checks of the others a member makes before it takes shares nobody has
 // claimed, so that a member asleep or without its core delays nothing.
@@ -435,9 +438,10 @@ struct Sweep {
 template <class T>
 Real<T> gramSchmidt(int n, int k, BasisAt<T> at, const void* basis, T* h, T* y,
                     bool normalize) {
-    const int team = n >= kParallelThreshold
-                         ? std::min(plix::teamFor(blockCount(n), 1), kMaxSweepShares)
-                         : 1;
+    const int team =
+        n >= kParallelThreshold
+            ? std::min(plix::teamFor(blockCount(n), kMinSweepShareBlocks), kMaxSweepShares)
+            : 1;
     if (team <= 1 || k == 0) {
         for (int i = 0; i < k; ++i) h[i + 1] = axpyDot(n, -h[i], at(basis, i), y, at(basis, i + 1));
         const Real<T> norm = axpyNrm2(n, -h[k], at(basis, k), y);

@@ -85,8 +85,9 @@ void swept(const Basis<T>& b, State<T>& s, bool normalize) {
 
 template <class T>
 void expectSweepEqualsKernels(const char* type) {
-    // Below and at the parallel threshold, a few blocks, and the most blocks.
-    for (int n : {100, 2047, 2048, 5000, 27000, 960 * 512 + 333}) {
+    // Below and at the parallel threshold, the fewest blocks of two shares, a
+    // few blocks, and the most blocks.
+    for (int n : {100, 2047, 2048, 3072, 5000, 27000, 960 * 512 + 333}) {
         for (int k : {0, 1, 6, 20}) {
             if (n > 100000 && k > 6) continue;
             const Basis<T> basis(n, k);
