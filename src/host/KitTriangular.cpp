@@ -127,15 +127,6 @@ constexpr int kMinAverageLevelWidth = 256;
 constexpr int kMinOrderedLevelWidth = 8;
 constexpr int kMinOrderedRows = 64;
 
-// First position of thread t's share of level l: from the schedule's split
-// for its own team, else the t-th of the level's positions.
-inline int shareBegin(const TriangularSchedule& schedule, int l, int t, int team) {
-    if (team == schedule.team && !schedule.shareStart.empty())
-        return schedule.shareStart[static_cast<size_t>(l) * (team + 1) + t];
-    const long long first = schedule.levelBegin[l], size = schedule.levelBegin[l + 1] - first;
-    return static_cast<int>(first + size * t / team);
-}
-
 using plix::spinUntil;
 
 // Barrier of one team, for the many short levels of a triangular solve.
@@ -172,15 +163,14 @@ struct UncopiedRows {
 template <class T, bool kSorted>
 struct ScheduledRows : UncopiedRows<ScheduledRows<T, kSorted>> {
     const RowSolver<T>& rows;
-    const int* order;
     int m;
 
     void inOrder() const { solveInOrder<T, kSorted>(m, rows); }
-    // Positions from .. to - 1 of the level order, once waitOthers returned.
-    // The rows of a level lie far apart: fetch the offsets and the entries of
-    // the rows a few steps ahead.
+    // Positions from .. to - 1 of order, once waitOthers returned. The rows
+    // can lie far apart: fetch the offsets and the entries of the rows a few
+    // positions ahead.
     template <class Wait>
-    void share(int from, int to, int&, size_t, Wait waitOthers) const {
+    void share(const int* order, int from, int to, int&, size_t, Wait waitOthers) const {
         waitOthers();
         constexpr int kOffsetsAhead = 16, kEntriesAhead = 8;
         for (int k = from; k < to; ++k) {
@@ -208,18 +198,16 @@ struct OrderedRows {
 
     // In natural order through the CSR arrays: the same result.
     void inOrder() const { solveInOrder<T, kSorted>(entries.rows, rows); }
-    // On one thread, level by level through the copy (chunk by chunk for the
-    // copy of a team of one): the rows of a level do not wait for one
-    // another, so their sums overlap instead of forming one chain from row to
-    // row. The same result again. The rows of a level of the whole triangle
-    // lie far apart in x and y, so walking a team's copy pays only while
-    // those stay in cache (where fetching ahead would only cost); a larger
-    // triangle streams them in natural order.
+    // On one thread: the copy of a team of one chunk by chunk, level by level
+    // within a chunk. A team's copy is laid out for its pipeline, whose rows
+    // mostly read the rows just before them; one thread solves the levels
+    // through the CSR arrays instead, where the rows of a level do not wait
+    // for one another and their sums overlap, while the triangle stays in
+    // cache (where fetching ahead would only cost); a larger triangle streams
+    // in natural order. The same result.
     void alone() const {
         constexpr int kMaxRowsByLevels = 65536;
-        const int team = entries.team;
-        // The copy of a team of one is in an order that keeps to the cache.
-        if (team == 1) {
+        if (entries.team == 1) {
             solveChunks();
             return;
         }
@@ -227,29 +215,18 @@ struct OrderedRows {
             inOrder();
             return;
         }
-        constexpr int kMaxTeam = 512;
-        if (team > kMaxTeam) {
-            inOrder();
-            return;
-        }
-        int next[kMaxTeam];
-        for (int t = 0; t < team; ++t) next[t] = entries.threadBegin[t];
-        const int* count = entries.shareRows.data();
-        for (int l = 0; l < schedule.levels(); ++l, count += team) {
-            for (int t = 0; t < team; ++t) {
-                solveRange<false>(next[t], next[t] + count[t]);
-                next[t] += count[t];
-            }
-        }
+        int unused = 0;
+        ScheduledRows<T, kSorted>{{}, rows, entries.rows}.share(schedule.order.data(), 0,
+                                                                entries.rows, unused, 0, [] {});
     }
     // The copy is laid out for the team of the schedule's set-up.
     bool threadsFit(int team) const { return entries.team == team; }
     int firstPosition(int t) const { return entries.threadBegin[t]; }
-    // The share from .. to - 1 of the level order, which the thread holds at
-    // its positions from `next` on: first the rows that read only rows of
-    // this thread, then, once waitOthers returned, the rest.
+    // The share from .. to - 1 of the schedule's step order, which the thread
+    // holds at its positions from `next` on: first the leading rows that read
+    // only rows of this thread, then, once waitOthers returned, the rest.
     template <class Wait>
-    void share(int from, int to, int& next, size_t index, Wait waitOthers) const {
+    void share(const int*, int from, int to, int& next, size_t index, Wait waitOthers) const {
         const int first = next, last = next + (to - from);
         const int own = first + entries.ownRows[index];
         if (entries.rows > kMinRowsFetchedAhead) {
@@ -320,7 +297,6 @@ struct TaskRows : UncopiedRows<TaskRows> {
     void (*task)(void*, int);
     void (*ahead)(void*, int);
     void* context;
-    const int* order;
     int m;
     bool lower;
 
@@ -331,7 +307,7 @@ struct TaskRows : UncopiedRows<TaskRows> {
             for (int i = m - 1; i >= 0; --i) task(context, i);
     }
     template <class Wait>
-    void share(int from, int to, int&, size_t, Wait waitOthers) const {
+    void share(const int* order, int from, int to, int&, size_t, Wait waitOthers) const {
         waitOthers();
         constexpr int kAhead = 8;
         for (int k = from; k < to; ++k) {
@@ -341,11 +317,10 @@ struct TaskRows : UncopiedRows<TaskRows> {
     }
 };
 
-// Level by level, the positions of a level split statically over the team;
-// each level ends at a barrier.
+// The rows of a schedule on the team, or on the calling thread where that is
+// faster.
 template <class Rows>
 void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
-    const int levels = schedule.levels();
     const int team = levelTeam();
     if (!levelsWorthThreads(schedule) || team < 2 || !rows.threadsFit(team)) {
         rows.alone();
@@ -382,11 +357,20 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
         record(timing.inOrder);
         return;
     }
-    // Each thread waits only for the threads whose rows its share reads: they
-    // publish the levels they finished, counted on from the previous solves'.
-    const bool pointToPoint = schedule.team == team && team <= kMaxLevelTeam &&
-                              schedule.progress.size() == static_cast<size_t>(team);
-    const long long finished = solve * levels;
+    // On the schedule's own team the threads run its pipeline: each waits
+    // only for the threads whose rows its share reads, which publish the
+    // steps they finished, counted on from the previous solves'. Another team
+    // splits every level into equal parts and meets at a barrier after it.
+    const bool pipelined = schedule.team == team && team <= kMaxLevelTeam &&
+                           schedule.progress.size() == static_cast<size_t>(team);
+    const int steps = pipelined ? schedule.steps() : schedule.levels();
+    const int* order = pipelined ? schedule.stepOrder.data() : schedule.order.data();
+    auto shareBegin = [&](int l, int t) {
+        if (pipelined) return schedule.shareStart[static_cast<size_t>(l) * (team + 1) + t];
+        const long long first = schedule.levelBegin[l], size = schedule.levelBegin[l + 1] - first;
+        return static_cast<int>(first + size * t / team);
+    };
+    const long long finished = solve * steps;
     LevelBarrier barrier(team);
     auto member = [&](int t, int members) {
         // A smaller team than asked for cannot meet at the barrier: it solves in order.
@@ -395,28 +379,40 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
             return;
         }
         int next = rows.firstPosition(t);
-        // The progress last seen of each thread: a thread that is levels
+        if (!pipelined) {
+            for (int l = 0; l < steps; ++l) {
+                rows.share(order, shareBegin(l, t), shareBegin(l, t + 1), next, 0, [] {});
+                if (l + 1 < steps) barrier.wait();
+            }
+            return;
+        }
+        // The progress last seen of each thread: a thread that is steps
         // ahead is not asked again until this one catches up.
         long long seen[kMaxLevelTeam];
-        std::fill_n(seen, std::min(team, kMaxLevelTeam), 0LL);
-        for (int l = 0; l < levels; ++l) {
+        std::fill_n(seen, team, 0LL);
+        // A thread publishes after each share it solved the steps before its
+        // next share (all of them after its last one): its empty shares cost nothing.
+        auto nextShare = [&](int l) {
+            while (l < steps && shareBegin(l, t) == shareBegin(l, t + 1)) ++l;
+            return l;
+        };
+        for (int l = nextShare(0); l < steps;) {
             const size_t index = static_cast<size_t>(l) * team + t;
             auto waitOthers = [&] {
-                if (!pointToPoint || l == 0) return;
                 const int last = schedule.waitLast[index];
+                const long long needed = finished + schedule.waitStep[index] + 1;
                 for (int o = schedule.waitFirst[index]; o <= last; ++o) {
-                    if (o == t || seen[o] >= finished + l) continue;
+                    if (o == t || seen[o] >= needed) continue;
                     const std::atomic<long long>& done = schedule.progress[o].done;
                     spinUntil([&] {
                         seen[o] = done.load(std::memory_order_acquire);
-                        return seen[o] >= finished + l;
+                        return seen[o] >= needed;
                     });
                 }
             };
-            rows.share(shareBegin(schedule, l, t, team), shareBegin(schedule, l, t + 1, team),
-                       next, index, waitOthers);
-            if (pointToPoint) schedule.progress[t].done.store(finished + l + 1, std::memory_order_release);
-            else if (l + 1 < levels) barrier.wait();
+            rows.share(order, shareBegin(l, t), shareBegin(l, t + 1), next, index, waitOthers);
+            l = nextShare(l + 1);
+            schedule.progress[t].done.store(finished + l, std::memory_order_release);
         }
     };
     plix::runTeam(team, true, member);
@@ -484,9 +480,8 @@ void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, cons
     }
     const bool unit = upper(matdescra[2]) == 'U';
     const RowSolver<T> rows{alpha, base, lower, unit, val, indx, pntrb, pntre, x, y};
-    const int* order = schedule->order.data();
-    if (schedule->sorted) solveByLevels(*schedule, ScheduledRows<T, true>{{}, rows, order, m});
-    else solveByLevels(*schedule, ScheduledRows<T, false>{{}, rows, order, m});
+    if (schedule->sorted) solveByLevels(*schedule, ScheduledRows<T, true>{{}, rows, m});
+    else solveByLevels(*schedule, ScheduledRows<T, false>{{}, rows, m});
 }
 
 template <class T>
@@ -511,7 +506,7 @@ void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, cons
 void runByLevels(const TriangularSchedule& schedule, void (*task)(void*, int),
                  void (*ahead)(void*, int), void* context) {
     if (schedule.rows <= 0) return;
-    solveByLevels(schedule, TaskRows{{}, task, ahead, context, schedule.order.data(), schedule.rows,
+    solveByLevels(schedule, TaskRows{{}, task, ahead, context, schedule.rows,
                                      schedule.lower});
 }
 
@@ -529,24 +524,28 @@ bool levelsWorthThreads(const TriangularSchedule& schedule) {
 
 namespace {
 
-// Calls body(index, thread, from, to) for every share of a team of `team`
-// threads: the positions from .. to - 1 of level l that the thread solves,
-// index = l * team + thread. The levels run in parallel.
+// Calls body(index, thread, from, to) for every share of the schedule's
+// pipeline: the positions from .. to - 1 of the step order that the thread
+// solves in step s, index = s * team + thread. The steps run in parallel.
 template <class Body>
-void forEachShare(const TriangularSchedule& schedule, int team, Body body) {
-    plix::parallelForDynamic(schedule.levels(), schedule.rows >= kParallelThreshold, [&](int l) {
-        for (int t = 0; t < team; ++t)
-            body(static_cast<size_t>(l) * team + t, t, shareBegin(schedule, l, t, team),
-                 shareBegin(schedule, l, t + 1, team));
+void forEachShare(const TriangularSchedule& schedule, Body body) {
+    const int team = schedule.team;
+    plix::parallelForDynamic(schedule.steps(), schedule.rows >= kParallelThreshold, [&](int l) {
+        const int* start = schedule.shareStart.data() + static_cast<size_t>(l) * (team + 1);
+        for (int t = 0; t < team; ++t) body(static_cast<size_t>(l) * team + t, t, start[t], start[t + 1]);
     });
 }
 
-// Writes the thread of the team that solves each row to owner (rows entries).
+// The thread of a pipeline of `team` threads that solves each row: thread t
+// solves the substitution positions n t / team .. n (t + 1) / team - 1.
+// Writes owner (rows entries).
 void ownersOfRows(const TriangularSchedule& schedule, int team, int* owner) {
-    const int* order = schedule.order.data();
-    forEachShare(schedule, team, [&](size_t, int t, int from, int to) {
-        for (int k = from; k < to; ++k) owner[order[k]] = t;
-    });
+    const int n = schedule.rows;
+    const bool lower = schedule.lower;
+    plix::parallelFor(team, n >= kParallelThreshold, [&](int t) {
+        const int end = plix::splitPoint(n, team, t + 1);
+        for (int p = plix::splitPoint(n, team, t); p < end; ++p) owner[lower ? p : n - 1 - p] = t;
+    }, 1);
 }
 
 // Writes to rowOf the order in which one thread solves the rows: chunks of
@@ -585,6 +584,175 @@ void chunkedLevelOrder(const TriangularSchedule& schedule, const int* indx, cons
             rowOf[next[level[i]]++] = i;
         }
     }
+}
+
+// Rows of a block of a pipeline at most: the rows that take their step
+// together, one after the other.
+constexpr int kStepBlockRows = 32;
+
+// Lays out the pipeline of a team of `team` threads in schedule (see
+// TriangularSchedule). Thread t holds the substitution positions
+// n t / team .. n (t + 1) / team - 1, in blocks of consecutive positions that
+// each read the one before (a grid line, say). The blocks that other threads
+// read are needed first where their level in the graph of blocks is lowest;
+// every block starts from the lowest such level among the blocks of its
+// thread that it leads to (0 where it leads to none), so that a thread solves
+// first what its readers wait for: on a grid, line by line across its planes.
+// A block's step is then raised to that of the blocks of its thread it reads
+// and above that of the blocks of other threads it reads.
+void splitPipeline(TriangularSchedule& schedule, int team, const int* indx, const int* pntrb,
+                   const int* pntre) {
+    const int n = schedule.rows, base = schedule.base;
+    const bool lower = schedule.lower;
+    // Position p of the substitution order holds row rowAt(p), and row i sits
+    // at position rowAt(i).
+    auto rowAt = [&](int p) { return lower ? p : n - 1 - p; };
+    const int blockRows = kStepBlockRows;
+    auto slab = [&](int t) { return plix::splitPoint(n, team, t); };
+    // A block ends where the next position does not read the one before it,
+    // where its thread's positions end, or at blockRows positions.
+    plix::LargeArray<int> blockAt(n);
+    std::vector<int> firstBlock(static_cast<size_t>(team) + 1, 0);
+    plix::parallelFor(team, n >= kParallelThreshold, [&](int t) {
+        int blocks = 0, length = 0;
+        for (int p = slab(t); p < slab(t + 1); ++p) {
+            bool joins = p > slab(t) && length < blockRows;
+            if (joins) {
+                const int i = rowAt(p), before = rowAt(p - 1);
+                joins = false;
+                for (int q = pntrb[i] - base; q < pntre[i] - base && !joins; ++q)
+                    joins = indx[q] - base == before;
+            }
+            if (!joins) {
+                ++blocks;
+                length = 0;
+            }
+            ++length;
+            blockAt[p] = blocks - 1;
+        }
+        firstBlock[t + 1] = blocks;
+    }, 1);
+    for (int t = 0; t < team; ++t) firstBlock[t + 1] += firstBlock[t];
+    const int blocks = firstBlock[team];
+    std::vector<int> threadOf(blocks), blockFirst(static_cast<size_t>(blocks) + 1);
+    plix::parallelFor(team, n >= kParallelThreshold, [&](int t) {
+        for (int b = firstBlock[t]; b < firstBlock[t + 1]; ++b) threadOf[b] = t;
+        for (int p = slab(t); p < slab(t + 1); ++p) {
+            blockAt[p] += firstBlock[t];
+            if (p == slab(t) || blockAt[p - 1] != blockAt[p]) blockFirst[blockAt[p]] = p;
+        }
+    }, 1);
+    blockFirst[blocks] = n;
+    // Calls read(c) for the block c of every row that position p reads.
+    auto forEachRead = [&](int p, auto read) {
+        const int i = rowAt(p);
+        for (int q = pntrb[i] - base; q < pntre[i] - base; ++q) {
+            const int col = indx[q] - base;
+            if (col >= 0 && col < n && (lower ? col < i : col > i)) read(blockAt[rowAt(col)]);
+        }
+    };
+    // The blocks' levels, and the blocks other threads read.
+    std::vector<int> level(blocks, 0);
+    std::vector<char> read(blocks, 0);
+    for (int p = 0; p < n; ++p) {
+        const int b = blockAt[p];
+        forEachRead(p, [&](int c) {
+            if (c == b) return;
+            level[b] = std::max(level[b], level[c] + 1);
+            if (threadOf[c] != threadOf[b]) read[c] = 1;
+        });
+    }
+    // The lowest level of the read blocks each block leads to in its thread.
+    constexpr int kNone = std::numeric_limits<int>::max();
+    std::vector<int> need(blocks, kNone);
+    plix::parallelFor(team, n >= kParallelThreshold, [&](int t) {
+        for (int p = slab(t + 1) - 1; p >= slab(t); --p) {
+            const int b = blockAt[p];
+            if (read[b] && (p + 1 == slab(t + 1) || blockAt[p + 1] != b))
+                need[b] = std::min(need[b], level[b]);
+            forEachRead(p, [&](int c) {
+                if (c != b && threadOf[c] == t) need[c] = std::min(need[c], need[b]);
+            });
+        }
+    }, 1);
+    std::vector<int>& step = level;
+    for (int p = 0; p < n; ++p) {
+        const int b = blockAt[p];
+        if (p == 0 || blockAt[p - 1] != b) step[b] = need[b] == kNone ? 0 : need[b];
+        forEachRead(p, [&](int c) {
+            if (c != b) step[b] = std::max(step[b], step[c] + (threadOf[c] != threadOf[b] ? 1 : 0));
+        });
+    }
+    // Steps without blocks dropped.
+    std::vector<int>& stepOf = need;
+    stepOf.assign(static_cast<size_t>(*std::max_element(step.begin(), step.end())) + 1, 0);
+    for (int b = 0; b < blocks; ++b) stepOf[step[b]] = 1;
+    int steps = 0;
+    for (int& s : stepOf) {
+        const int used = s;
+        s = steps;
+        steps += used;
+    }
+    for (int& s : step) s = stepOf[s];
+
+    // The shares, step by step and thread by thread, in substitution order.
+    std::vector<int> cursor(static_cast<size_t>(steps) * team, 0);
+    for (int b = 0; b < blocks; ++b)
+        cursor[static_cast<size_t>(step[b]) * team + threadOf[b]] += blockFirst[b + 1] - blockFirst[b];
+    schedule.shareStart.resize(static_cast<size_t>(steps) * (team + 1));
+    int offset = 0;
+    for (int l = 0; l < steps; ++l) {
+        int* start = schedule.shareStart.data() + static_cast<size_t>(l) * (team + 1);
+        for (int t = 0; t < team; ++t) {
+            start[t] = offset;
+            offset += cursor[static_cast<size_t>(l) * team + t];
+            cursor[static_cast<size_t>(l) * team + t] = start[t];
+        }
+        start[team] = offset;
+    }
+    schedule.stepOrder.resize(n);
+    plix::parallelFor(team, n >= kParallelThreshold, [&](int t) {
+        for (int b = firstBlock[t]; b < firstBlock[t + 1]; ++b) {
+            int& next = cursor[static_cast<size_t>(step[b]) * team + t];
+            for (int p = blockFirst[b]; p < blockFirst[b + 1]; ++p) schedule.stepOrder[next++] = rowAt(p);
+        }
+    }, 1);
+    schedule.team = team;
+}
+
+// The threads each share of the schedule's pipeline waits for, and the last
+// of their steps it reads.
+void findWaits(TriangularSchedule& schedule, const int* indx, const int* pntrb, const int* pntre) {
+    const int n = schedule.rows, base = schedule.base, team = schedule.team;
+    const bool lower = schedule.lower;
+    plix::LargeArray<int> owner(n);
+    ownersOfRows(schedule, team, owner.data());
+    const int* order = schedule.stepOrder.data();
+    const size_t shares = static_cast<size_t>(schedule.steps()) * team;
+    schedule.waitFirst.resize(shares);
+    schedule.waitLast.resize(shares);
+    schedule.waitStep.resize(shares);
+    plix::LargeArray<int> stepOf(n);
+    plix::parallelForDynamic(schedule.steps(), n >= kParallelThreshold, [&](int l) {
+        const int* start = schedule.shareStart.data() + static_cast<size_t>(l) * (team + 1);
+        for (int k = start[0]; k < start[team]; ++k) stepOf[order[k]] = l;
+    });
+    forEachShare(schedule, [&](size_t index, int t, int from, int to) {
+        int firstThread = team, lastThread = -1, step = -1;
+        for (int k = from; k < to; ++k) {
+            const int i = order[k];
+            for (int p = pntrb[i] - base; p < pntre[i] - base; ++p) {
+                const int col = indx[p] - base;
+                if (col < 0 || col >= n || !(lower ? col < i : col > i) || owner[col] == t) continue;
+                firstThread = std::min(firstThread, owner[col]);
+                lastThread = std::max(lastThread, owner[col]);
+                step = std::max(step, stepOf[col]);
+            }
+        }
+        schedule.waitFirst[index] = firstThread;
+        schedule.waitLast[index] = lastThread;
+        schedule.waitStep[index] = step;
+    });
 }
 
 }  // namespace
@@ -630,42 +798,9 @@ TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* ind
     for (int i = 0; i < n; ++i) schedule.order[next[level[i]]++] = i;
 
     const int team = levelTeam();
-    if (team < 2 || !levelsWorthThreads(schedule)) return schedule;
-    // Thread t solves rows n t / team .. n (t + 1) / team - 1: in each level,
-    // whose rows ascend, the positions of those rows.
-    schedule.shareStart.resize(static_cast<size_t>(levels) * (team + 1));
-    plix::parallelFor(levels, n >= kParallelThreshold, [&](int l) {
-        const int* first = schedule.order.data() + schedule.levelBegin[l];
-        const int* last = schedule.order.data() + schedule.levelBegin[l + 1];
-        int* start = schedule.shareStart.data() + static_cast<size_t>(l) * (team + 1);
-        for (int t = 0; t <= team; ++t) {
-            const int bound = plix::splitPoint(n, team, t);
-            start[t] = static_cast<int>(std::lower_bound(first, last, bound) -
-                                        schedule.order.data());
-        }
-    }, 1);
-    schedule.team = team;
-    // The thread of the team that solves each row (in the levels' array).
-    plix::LargeArray<int>& owner = level;
-    ownersOfRows(schedule, team, owner.data());
-    const int* order = schedule.order.data();
-    const size_t shares = static_cast<size_t>(levels) * team;
-    schedule.waitFirst.resize(shares);
-    schedule.waitLast.resize(shares);
-    forEachShare(schedule, team, [&](size_t index, int t, int from, int to) {
-        int firstThread = team, lastThread = -1;
-        for (int k = from; k < to; ++k) {
-            const int i = order[k];
-            for (int p = pntrb[i] - base; p < pntre[i] - base; ++p) {
-                const int col = indx[p] - base;
-                if (col < 0 || col >= n || !(lower ? col < i : col > i) || owner[col] == t) continue;
-                firstThread = std::min(firstThread, owner[col]);
-                lastThread = std::max(lastThread, owner[col]);
-            }
-        }
-        schedule.waitFirst[index] = firstThread;
-        schedule.waitLast[index] = lastThread;
-    });
+    if (team < 2 || team > kMaxLevelTeam || !levelsWorthThreads(schedule)) return schedule;
+    splitPipeline(schedule, team, indx, pntrb, pntre);
+    findWaits(schedule, indx, pntrb, pntre);
     schedule.progress = std::vector<TriangularSchedule::Progress>(team);
     return schedule;
 }
@@ -678,7 +813,6 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
     const int n = schedule.rows;
     const int base = schedule.base;
     const int team = std::max(schedule.team, 1);
-    const int levels = schedule.levels();
     t.rows = n;
     t.lower = schedule.lower;
     t.unit = upper(matdescra[2]) == 'U';
@@ -696,7 +830,7 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
         chunkedLevelOrder(schedule, indx, pntrb, pntre, t.rowOf.data());
     } else {
         // The thread that solves each row.
-        const int* order = schedule.order.data();
+        const int* order = schedule.stepOrder.data();
         plix::LargeArray<int> owner(n);
         ownersOfRows(schedule, team, owner.data());
         auto readsOnlyOwn = [&](int i, int th) {
@@ -706,31 +840,24 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
             }
             return true;
         };
-        // Thread by thread, its shares of the levels in level order; in each
-        // share the rows that read only this thread's rows first.
-        t.shareRows.resize(static_cast<size_t>(levels) * team);
-        t.ownRows.resize(static_cast<size_t>(levels) * team);
-        forEachShare(schedule, team, [&](size_t index, int th, int from, int to) {
-            t.shareRows[index] = to - from;
-            int own = 0;
-            for (int k = from; k < to; ++k) own += readsOnlyOwn(order[k], th) ? 1 : 0;
-            t.ownRows[index] = own;
+        // Thread by thread, its shares step by step, each in the schedule's
+        // order: the rows of a share may read one another.
+        const int steps = schedule.steps();
+        t.ownRows.resize(static_cast<size_t>(steps) * team);
+        forEachShare(schedule, [&](size_t index, int th, int from, int to) {
+            int k = from;
+            while (k < to && readsOnlyOwn(order[k], th)) ++k;
+            t.ownRows[index] = k - from;
         });
-        for (int th = 0; th < team; ++th) {
-            long long count = 0;
-            for (int l = 0; l < levels; ++l) count += t.shareRows[static_cast<size_t>(l) * team + th];
-            t.threadBegin[th + 1] = t.threadBegin[th] + static_cast<int>(count);
-        }
+        // Thread th's shares hold its positions of the substitution order.
+        const int* start = schedule.shareStart.data();
+        for (int th = 0; th <= team; ++th) t.threadBegin[th] = plix::splitPoint(n, team, th);
         // One iteration per thread of the team.
         plix::parallelFor(team, n >= kParallelThreshold, [&](int th) {
             int position = t.threadBegin[th];
-            for (int l = 0; l < levels; ++l) {
-                const int from = shareBegin(schedule, l, th, team);
-                const int to = shareBegin(schedule, l, th + 1, team);
-                int own = position, other = position + t.ownRows[static_cast<size_t>(l) * team + th];
-                for (int k = from; k < to; ++k)
-                    t.rowOf[readsOnlyOwn(order[k], th) ? own++ : other++] = order[k];
-                position = other;
+            for (int l = 0; l < steps; ++l) {
+                const int* share = start + static_cast<size_t>(l) * (team + 1) + th;
+                for (int k = share[0]; k < share[1]; ++k) t.rowOf[position++] = order[k];
             }
         }, 1);
     }

@@ -28,21 +28,29 @@ struct TriangularSchedule {
     plix::LargeArray<int> order;  // the rows level by level, ascending within a level
     int levels() const { return static_cast<int>(levelBegin.size()) - 1; }
 
-    // A threaded solve splits every level statically over its team. For the
-    // team of `team` threads the schedule was built for, thread t solves the
-    // rows of a level that lie in its t-th of the row numbers: positions
-    // shareStart[l * (team + 1) + t] .. shareStart[l * (team + 1) + t + 1] - 1
-    // of level l. A row reads only rows on one side of it, so each thread
-    // waits for the threads on that side alone and runs ahead of the others
-    // instead of meeting them at every level. Its share of level l reads rows
-    // that threads waitFirst[l * team + t] to waitLast[l * team + t] solved
-    // (an empty range: only its own), and it waits for those alone. A solve
-    // on another team splits each level into equal parts and meets at a
-    // barrier after every level instead.
+    // A threaded solve on the team of `team` threads the schedule was built
+    // for runs as a pipeline. Thread t solves the rows at substitution
+    // positions n t / team .. n (t + 1) / team - 1 (the rows from the first
+    // for the lower triangle, from the last for the upper), in blocks of
+    // consecutive positions that take steps: a block's step is at least that
+    // of the blocks of its own thread it reads and above that of the blocks of
+    // other threads it reads. Thread t's share of step s is positions
+    // shareStart[s * (team + 1) + t] .. shareStart[s * (team + 1) + t + 1] - 1
+    // of stepOrder, in substitution order (its rows may read one another);
+    // it reads rows of earlier steps that threads waitFirst[s * team + t] to
+    // waitLast[s * team + t] solved (an empty range: only its own), none
+    // later than step waitStep[s * team + t], and waits for those alone. Each thread thus runs ahead of the threads it does not
+    // read, and solves mostly consecutive rows. A solve on another team splits
+    // each level into equal parts and meets at a barrier after every level
+    // instead.
     int team = 0;
+    plix::LargeArray<int> stepOrder;
     std::vector<int> shareStart;
-    std::vector<int> waitFirst, waitLast;
-    // The levels each thread of the running solve has finished, one per line.
+    std::vector<int> waitFirst, waitLast, waitStep;
+    int steps() const {
+        return team > 0 ? static_cast<int>(shareStart.size() / (static_cast<size_t>(team) + 1)) : 0;
+    }
+    // The steps each thread of the running solve has finished, one per line.
     struct alignas(64) Progress {
         std::atomic<long long> done{0};
     };
@@ -64,18 +72,17 @@ struct TriangularSchedule {
 };
 
 // The entries a threaded solve of one triangle reads, copied so that each
-// thread of the schedule's team reads its shares of the levels one after the
+// thread of the schedule's team reads its shares of the steps one after the
 // other: thread t holds positions threadBegin[t] .. threadBegin[t + 1] - 1, its
-// share of every level in level order. Each share starts with its
-// ownRows[l * team + t] rows that read only rows of the same thread, which
-// need no waiting; the others follow. A team of one has no shares (its
-// shareRows and ownRows are empty): it holds the rows in chunks of
-// consecutive rows, each chunk by the levels its rows have among themselves,
-// so that one thread's solve keeps to the cache. Position k (row rowOf[k])
-// holds that row's entries of the strict triangle in storage order
-// (zero-based columns) and, unless the diagonal is unit, the sum of its
-// diagonal entries in storage order. A copy: later changes to the matrix are
-// not seen.
+// share of every step in step order, each share in the schedule's order. Each
+// share starts with its ownRows[s * team + t] rows that read only rows of the
+// same thread, which need no waiting; the others follow. A team of one has no
+// shares (its ownRows is empty): it holds the rows in chunks of consecutive
+// rows, each chunk by the levels its rows have among themselves, so that one
+// thread's solve keeps to the cache. Position k (row rowOf[k]) holds that
+// row's entries of the strict triangle in storage order (zero-based columns)
+// and, unless the diagonal is unit, the sum of its diagonal entries in storage
+// order. A copy: later changes to the matrix are not seen.
 template <class T>
 struct LevelOrderedTriangle {
     int rows = 0;
@@ -83,8 +90,7 @@ struct LevelOrderedTriangle {
     bool unit = false;
     int team = 1;
     std::vector<int> threadBegin;  // team + 1
-    std::vector<int> shareRows;    // per share (level, thread)
-    std::vector<int> ownRows;      // per share: those that read only the thread's rows
+    std::vector<int> ownRows;      // per share (step, thread): leading rows that read only the thread's
     plix::LargeArray<int> rowOf;
     plix::LargeArray<int> begin;   // rows + 1 offsets into columns and values
     plix::LargeArray<int> columns;

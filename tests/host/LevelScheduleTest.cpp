@@ -210,9 +210,11 @@ TYPED_TEST(LevelSchedule, SolvesEqualThePlainSolveOnAnyTeamAndReadOnlyTheirTrian
     }
 }
 
-// Every row a share reads from another thread's share is solved by a thread
-// the share waits for; the ordered copy holds each row once, in its thread's
-// shares level by level, with exactly its strict-triangle entries.
+// The pipeline's shares: each row once, thread t's rows its t-th of the
+// substitution positions; a row reads rows of its own thread solved before it
+// and rows of other threads of an earlier step that its share waits for. The
+// ordered copy holds each row once, in its thread's shares step by step, with
+// exactly its strict-triangle entries.
 TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRowOnce) {
     using T = TypeParam;
     const int base = 1, team = 4;
@@ -230,29 +232,47 @@ TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRow
         });
         ASSERT_EQ(s.team, team);
         ASSERT_EQ(copy.team, team);
-        // Thread t's shares hold the rows n t / team .. n (t + 1) / team - 1.
-        std::vector<int> levelOf(g.n), ownerOf(g.n, -1);
-        ASSERT_EQ(s.shareStart.size(), static_cast<size_t>(s.levels()) * (team + 1));
-        for (int l = 0; l < s.levels(); ++l) {
+        const int steps = s.steps();
+        ASSERT_GT(steps, 1);
+        ASSERT_EQ(s.shareStart.size(), static_cast<size_t>(steps) * (team + 1));
+        ASSERT_EQ(s.waitStep.size(), static_cast<size_t>(steps) * team);
+        // stepOf, ownerOf and the place in the step order of every row.
+        std::vector<int> stepOf(g.n, -1), ownerOf(g.n, -1), placeOf(g.n, -1);
+        int expectedStart = 0;
+        for (int l = 0; l < steps; ++l) {
             const int* start = s.shareStart.data() + static_cast<size_t>(l) * (team + 1);
-            EXPECT_EQ(start[0], s.levelBegin[l]);
-            EXPECT_EQ(start[team], s.levelBegin[l + 1]);
-            for (int t = 0; t < team; ++t)
+            for (int t = 0; t < team; ++t) {
+                ASSERT_EQ(start[t], expectedStart);
+                ASSERT_LE(start[t], start[t + 1]);
+                expectedStart = start[t + 1];
                 for (int k = start[t]; k < start[t + 1]; ++k) {
-                    levelOf[s.order[k]] = l;
-                    ownerOf[s.order[k]] = t;
+                    const int r = s.stepOrder[k];
+                    ASSERT_EQ(placeOf[r], -1) << "row " << r << " twice";
+                    stepOf[r] = l;
+                    ownerOf[r] = t;
+                    placeOf[r] = k;
                 }
+            }
         }
+        ASSERT_EQ(expectedStart, g.n);
         for (int t = 0; t < team; ++t)
-            for (int r = g.n * t / team; r < g.n * (t + 1) / team; ++r)
+            for (int p = g.n * t / team; p < g.n * (t + 1) / team; ++p) {
+                const int r = lower ? p : g.n - 1 - p;
                 EXPECT_EQ(ownerOf[r], t) << "row " << r;
+            }
         for (int r = 0; r < g.n; ++r) {
-            const size_t share = static_cast<size_t>(levelOf[r]) * team + ownerOf[r];
+            const size_t share = static_cast<size_t>(stepOf[r]) * team + ownerOf[r];
             for (int p = g.rowPtr[r] - base; p < g.rowPtr[r + 1] - base; ++p) {
                 const int c = g.colInd[p] - base;
-                if (!(lower ? c < r : c > r) || ownerOf[c] == ownerOf[r]) continue;
-                // The rows read lie on one side: the threads before (lower) or after.
-                EXPECT_TRUE(lower ? ownerOf[c] < ownerOf[r] : ownerOf[c] > ownerOf[r]);
+                if (!(lower ? c < r : c > r)) continue;
+                if (ownerOf[c] == ownerOf[r]) {
+                    // Its own thread solved it before: in an earlier step or earlier in the share.
+                    EXPECT_TRUE(stepOf[c] < stepOf[r] || (stepOf[c] == stepOf[r] && placeOf[c] < placeOf[r]))
+                        << "row " << r << " reads " << c;
+                    continue;
+                }
+                EXPECT_LT(stepOf[c], stepOf[r]) << "row " << r << " reads " << c;
+                EXPECT_LE(stepOf[c], s.waitStep[share]) << "row " << r << " reads " << c;
                 EXPECT_LE(s.waitFirst[share], ownerOf[c]) << "row " << r << " reads " << c;
                 EXPECT_GE(s.waitLast[share], ownerOf[c]) << "row " << r << " reads " << c;
             }
@@ -260,7 +280,7 @@ TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRow
 
         ASSERT_EQ(copy.threadBegin.front(), 0);
         ASSERT_EQ(copy.threadBegin.back(), g.n);
-        ASSERT_EQ(copy.ownRows.size(), static_cast<size_t>(s.levels()) * team);
+        ASSERT_EQ(copy.ownRows.size(), static_cast<size_t>(steps) * team);
         auto readsOthers = [&](int r) {
             for (int p = g.rowPtr[r] - base; p < g.rowPtr[r + 1] - base; ++p) {
                 const int c = g.colInd[p] - base;
@@ -269,18 +289,22 @@ TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRow
             return false;
         };
         std::vector<int> seen(g.n, 0);
-        long long own = 0;
         for (int t = 0; t < team; ++t) {
             int shareStart = copy.threadBegin[t];
             for (int k = copy.threadBegin[t]; k < copy.threadBegin[t + 1]; ++k) {
                 const int r = copy.rowOf[k];
                 ++seen[r];
                 EXPECT_EQ(ownerOf[r], t);
-                if (k > copy.threadBegin[t]) { EXPECT_LE(levelOf[copy.rowOf[k - 1]], levelOf[r]); }
-                if (k > shareStart && levelOf[copy.rowOf[k - 1]] != levelOf[r]) shareStart = k;
-                const int ownRows = copy.ownRows[static_cast<size_t>(levelOf[r]) * team + t];
-                EXPECT_EQ(readsOthers(r), k - shareStart >= ownRows) << "row " << r;
-                own += readsOthers(r) ? 0 : 1;
+                if (k > copy.threadBegin[t]) {
+                    // The thread's rows in the schedule's order.
+                    const int before = copy.rowOf[k - 1];
+                    EXPECT_LT(placeOf[before], placeOf[r]);
+                    if (stepOf[before] != stepOf[r]) shareStart = k;
+                }
+                // The leading rows that read no other thread's row, and no more.
+                const int ownRows = copy.ownRows[static_cast<size_t>(stepOf[r]) * team + t];
+                if (k - shareStart < ownRows) { EXPECT_FALSE(readsOthers(r)) << "row " << r; }
+                if (k - shareStart == ownRows) { EXPECT_TRUE(readsOthers(r)) << "row " << r; }
                 std::vector<std::pair<int, T>> expected;
                 T d = T(0);
                 for (int p = g.rowPtr[r] - base; p < g.rowPtr[r + 1] - base; ++p) {
@@ -296,10 +320,9 @@ TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRow
             }
         }
         EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), g.n);
-        EXPECT_GT(own, g.n / 2);  // most rows need no waiting
 
-        // A team the copy was not laid out for walks it level by level on
-        // one thread: the bits of the natural-order solve.
+        // A team the copy was not laid out for solves on one thread: the bits
+        // of the natural-order solve.
         std::mt19937 rng(9);
         std::vector<T> x(g.n), plain(g.n), walked(g.n);
         for (auto& v : x) v = randomValue<T>(rng);
