@@ -100,15 +100,11 @@ void solveInOrder(int m, const RowSolver<T>& rows) {
     }
 }
 
-// Threads of a level-by-level solve. Its members wait for one another at every
-// level, so one member that another program keeps from its core holds them
-// all; a large team leaves one core to the rest of the machine, which costs a
-// memory-bound solve next to nothing.
-int levelTeam() {
-    constexpr int kMinTeamSpared = 8;
-    const int team = plix::maxTeam();
-    return team >= kMinTeamSpared ? team - 1 : team;
-}
+// Threads of a threaded solve: the whole team. A member of the pipeline that
+// another program keeps from its core holds up only the threads downstream of
+// it, and a threaded solve that loses to one thread gives way to it (see
+// solveByLevels).
+int levelTeam() { return plix::maxTeam(); }
 
 // Threads of a point-to-point solve at most; a larger team meets at barriers.
 constexpr int kMaxLevelTeam = 512;

@@ -160,8 +160,8 @@ TYPED_TEST(LevelSchedule, SolvesEqualThePlainSolveOnAnyTeamAndReadOnlyTheirTrian
                     // Small teams: the suite runs many programs side by side, and
                     // a level barrier waits for the slowest thread. The schedule
                     // above was made for the full team, so these meet at barriers;
-                    // one made for the solving team waits thread to thread, and
-                    // its ordered copy is read instead of the CSR arrays.
+                    // one made for the solving team runs its pipeline, and its
+                    // ordered copy is read instead of the CSR arrays.
                     const bool once = base == 0 && sorted && lower && !unit;
                     std::vector<int> teams = {1, 3};
                     if (once) teams.push_back(omp_get_max_threads());
@@ -174,9 +174,7 @@ TYPED_TEST(LevelSchedule, SolvesEqualThePlainSolveOnAnyTeamAndReadOnlyTheirTrian
                                        g.colInd.data(), &s, x.data(), y.data());
                             const SparseKit::TriangularSchedule mine = SparseKit::scheduleTriangle(
                                 g.n, descr, g.colInd.data(), g.rowPtr.data(), g.rowPtr.data() + 1);
-                            // From 8 threads on, one core is left to the machine.
-                            const int team = threads >= 8 ? threads - 1 : threads;
-                            EXPECT_EQ(mine.team, team > 1 ? team : 0) << what;
+                            EXPECT_EQ(mine.team, threads > 1 ? threads : 0) << what;
                             Mkl::csrsv('N', g.n, alpha, descr, g.values.data(), g.rowPtr.data(),
                                        g.colInd.data(), &mine, x.data(), own.data());
                             const SparseKit::LevelOrderedTriangle<T> copy = SparseKit::orderTriangle(
