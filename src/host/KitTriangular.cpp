@@ -240,8 +240,9 @@ struct OrderedRows {
 private:
     // The copy of a team of one, chunk by chunk: while the rows of a chunk are
     // solved out of order, x and y of the next chunk's rows are fetched at the
-    // same pace, which the hardware prefetcher cannot foresee.
-    void solveChunks() const {
+    // same pace, which the hardware prefetcher cannot foresee. Out of line:
+    // inlined into alone() the loop ran a tenth slower.
+    __attribute__((noinline)) void solveChunks() const {
         const int n = entries.rows;
         const bool lower = entries.lower;
         constexpr int kLine = 64 / sizeof(T) > 0 ? 64 / sizeof(T) : 1;
