@@ -319,7 +319,9 @@ struct TaskRows : UncopiedRows<TaskRows> {
 template <class Rows>
 void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
     const int team = levelTeam();
-    if (!levelsWorthThreads(schedule) || team < 2 || !rows.threadsFit(team)) {
+    const bool pipelined = schedule.team == team && team <= kMaxLevelTeam &&
+                           schedule.progress.size() == static_cast<size_t>(team);
+    if (team < 2 || !rows.threadsFit(team) || !(pipelined || levelsWorthThreads(schedule))) {
         rows.alone();
         return;
     }
@@ -358,8 +360,6 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
     // only for the threads whose rows its share reads, which publish the
     // steps they finished, counted on from the previous solves'. Another team
     // splits every level into equal parts and meets at a barrier after it.
-    const bool pipelined = schedule.team == team && team <= kMaxLevelTeam &&
-                           schedule.progress.size() == static_cast<size_t>(team);
     const int steps = pipelined ? schedule.steps() : schedule.levels();
     const int* order = pipelined ? schedule.stepOrder.data() : schedule.order.data();
     auto shareBegin = [&](int l, int t) {
@@ -795,7 +795,12 @@ TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* ind
     for (int i = 0; i < n; ++i) schedule.order[next[level[i]]++] = i;
 
     const int team = levelTeam();
-    if (team < 2 || team > kMaxLevelTeam || !levelsWorthThreads(schedule)) return schedule;
+    // A pipeline pays once each thread holds a few hundred rows, and the
+    // levels let a few rows at a time go side by side.
+    constexpr long long kMinPipelineRows = 640;
+    if (team < 2 || team > kMaxLevelTeam || n < kMinPipelineRows * team ||
+        !levelsWorthOrder(schedule))
+        return schedule;
     splitPipeline(schedule, team, indx, pntrb, pntre);
     findWaits(schedule, indx, pntrb, pntre);
     schedule.progress = std::vector<TriangularSchedule::Progress>(team);

@@ -112,7 +112,8 @@ template <class T>
 LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const char* matdescra,
                                       const T* val, const int* indx, const int* pntrb,
                                       const int* pntre);
-// Whether the levels of the schedule are wide enough for a threaded solve.
+// Whether the levels of the schedule are wide enough for a threaded solve on
+// a team it was not built for, which meets at a barrier after every level.
 bool levelsWorthThreads(const TriangularSchedule& schedule);
 // Whether solving level by level from an ordered copy pays on one thread.
 bool levelsWorthOrder(const TriangularSchedule& schedule);

@@ -200,7 +200,7 @@ TYPED_TEST(Ilu0Builder, LevelByLevelEqualsRowByRow) {
                 const char descr[4] = {'T', 'L', 'U', base ? 'F' : 'C'};
                 const SparseKit::TriangularSchedule s = SparseKit::scheduleTriangle(
                     a.n, descr, a.colInd.data(), a.rowPtr.data(), a.rowPtr.data() + 1);
-                ASSERT_TRUE(SparseKit::levelsWorthThreads(s));
+                ASSERT_EQ(s.team, threads > 1 ? threads : 0);  // the threaded factorization
                 Iterative::factorIlu0(a.n, a.n, a.nnz(), a.base, a.values.data(),
                                       a.rowPtr.data(), a.colInd.data(), &s);
                 EXPECT_EQ(std::memcmp(a.values.data(), serial.values.data(),
