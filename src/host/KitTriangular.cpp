@@ -596,8 +596,10 @@ constexpr int kStepBlockRows = 32;
 // thread that it leads to (0 where it leads to none), so that a thread solves
 // first what its readers wait for: on a grid, line by line across its planes.
 // A block's step is then raised to that of the blocks of its thread it reads
-// and above that of the blocks of other threads it reads.
-void splitPipeline(TriangularSchedule& schedule, int team, const int* indx, const int* pntrb,
+// and above that of the blocks of other threads it reads. Returns false, and
+// leaves schedule as it was, where the shares would outnumber the rows by far
+// (many short steps: a pipeline would mostly hand over).
+bool splitPipeline(TriangularSchedule& schedule, int team, const int* indx, const int* pntrb,
                    const int* pntre) {
     const int n = schedule.rows, base = schedule.base;
     const bool lower = schedule.lower;
@@ -691,6 +693,8 @@ void splitPipeline(TriangularSchedule& schedule, int team, const int* indx, cons
         steps += used;
     }
     for (int& s : step) s = stepOf[s];
+    constexpr long long kMaxSharesPerRow = 2;
+    if (static_cast<long long>(steps) * team > kMaxSharesPerRow * n) return false;
 
     // The shares, step by step and thread by thread, in substitution order.
     std::vector<int> cursor(static_cast<size_t>(steps) * team, 0);
@@ -715,6 +719,7 @@ void splitPipeline(TriangularSchedule& schedule, int team, const int* indx, cons
         }
     }, 1);
     schedule.team = team;
+    return true;
 }
 
 // The threads each share of the schedule's pipeline waits for, and the last
@@ -801,7 +806,7 @@ TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* ind
     if (team < 2 || team > kMaxLevelTeam || n < kMinPipelineRows * team ||
         !levelsWorthOrder(schedule))
         return schedule;
-    splitPipeline(schedule, team, indx, pntrb, pntre);
+    if (!splitPipeline(schedule, team, indx, pntrb, pntre)) return schedule;
     findWaits(schedule, indx, pntrb, pntre);
     schedule.progress = std::vector<TriangularSchedule::Progress>(team);
     return schedule;

@@ -338,6 +338,44 @@ TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRow
     }
 }
 
+// Sixteen chains side by side (row i reads row i - 16), and every row of the
+// second half reads its row of the first half: every row of the first half is
+// read by another thread, each at a level of its own, so a large team's
+// pipeline would hold several shares per row. It is not built; the solve
+// runs on one thread.
+TEST(LevelSchedulePipeline, ManyShortStepsBuildNoPipeline) {
+    const int n = 64 * 1024, team = 64;
+    std::vector<int> rowPtr{0}, colInd;
+    std::vector<double> values;
+    for (int r = 0; r < n; ++r) {
+        if (r >= n / 2) {
+            colInd.push_back(r - n / 2);
+            values.push_back(0.25);
+        }
+        if (r >= 16) {
+            colInd.push_back(r - 16);
+            values.push_back(-0.5);
+        }
+        colInd.push_back(r);
+        values.push_back(2.0);
+        rowPtr.push_back(static_cast<int>(colInd.size()));
+    }
+    const char descr[4] = {'T', 'L', 'N', 'C'};
+    std::vector<double> x(n, 1.0), plain(n), y(n);
+    Mkl::csrsv('N', n, 1.0, descr, values.data(), rowPtr.data(), colInd.data(), x.data(),
+               plain.data());
+    withThreads(team, [&] {
+        const SparseKit::TriangularSchedule s =
+            SparseKit::scheduleTriangle(n, descr, colInd.data(), rowPtr.data(), rowPtr.data() + 1);
+        EXPECT_TRUE(SparseKit::levelsWorthOrder(s));
+        EXPECT_EQ(s.team, 0);
+        EXPECT_TRUE(s.shareStart.empty());
+        Mkl::csrsv('N', n, 1.0, descr, values.data(), rowPtr.data(), colInd.data(), &s, x.data(),
+                   y.data());
+    });
+    EXPECT_TRUE(sameBits(plain.data(), y.data(), n * sizeof(double)));
+}
+
 TYPED_TEST(LevelSchedule, AScheduleOfAnotherTriangleOrSizeIsNotUsed) {
     using T = TypeParam;
     Grid<T> g(20, 0, true);
