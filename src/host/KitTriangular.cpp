@@ -194,26 +194,14 @@ struct OrderedRows {
 
     // In natural order through the CSR arrays: the same result.
     void inOrder() const { solveInOrder<T, kSorted>(entries.rows, rows); }
-    // On one thread: the copy of a team of one chunk by chunk, level by level
-    // within a chunk. A team's copy is laid out for its pipeline, whose rows
-    // mostly read the rows just before them; one thread solves the levels
-    // through the CSR arrays instead, where the rows of a level do not wait
-    // for one another and their sums overlap, while the triangle stays in
-    // cache (where fetching ahead would only cost); a larger triangle streams
-    // in natural order. The same result.
+    // On one thread through the copy: a team of one's chunk by chunk, level by
+    // level within a chunk; a team's from its first position to its last, for
+    // every row reads only rows of threads before its own and rows its thread
+    // solves before it. The same result. Both ways read the copy the threaded
+    // solve reads, which thus stays in cache while either runs.
     void alone() const {
-        constexpr int kMaxRowsByLevels = 65536;
-        if (entries.team == 1) {
-            solveChunks();
-            return;
-        }
-        if (entries.rows > kMaxRowsByLevels) {
-            inOrder();
-            return;
-        }
-        int unused = 0;
-        ScheduledRows<T, kSorted>{{}, rows, entries.rows}.share(schedule.order.data(), 0,
-                                                                entries.rows, unused, 0, [] {});
+        if (entries.team == 1) solveChunks();
+        else solveRange<false>(0, entries.rows);
     }
     // The copy is laid out for the team of the schedule's set-up.
     bool threadsFit(int team) const { return entries.team == team; }
