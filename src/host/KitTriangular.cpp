@@ -190,7 +190,6 @@ template <class T, bool kSorted>
 struct OrderedRows {
     const RowSolver<T>& rows;
     const LevelOrderedTriangle<T>& entries;
-    const TriangularSchedule& schedule;
 
     // In natural order through the CSR arrays: the same result.
     void inOrder() const { solveInOrder<T, kSorted>(entries.rows, rows); }
@@ -484,8 +483,8 @@ void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, cons
         return;
     }
     const RowSolver<T> rows{alpha, base, lower, unit, val, indx, pntrb, pntre, x, y};
-    if (schedule->sorted) solveByLevels(*schedule, OrderedRows<T, true>{rows, *ordered, *schedule});
-    else solveByLevels(*schedule, OrderedRows<T, false>{rows, *ordered, *schedule});
+    if (schedule->sorted) solveByLevels(*schedule, OrderedRows<T, true>{rows, *ordered});
+    else solveByLevels(*schedule, OrderedRows<T, false>{rows, *ordered});
 }
 
 void runByLevels(const TriangularSchedule& schedule, void (*task)(void*, int),
@@ -585,8 +584,9 @@ constexpr int kStepBlockRows = 32;
 // first what its readers wait for: on a grid, line by line across its planes.
 // A block's step is then raised to that of the blocks of its thread it reads
 // and above that of the blocks of other threads it reads. Returns false, and
-// leaves schedule as it was, where the shares would outnumber the rows by far
-// (many short steps: a pipeline would mostly hand over).
+// leaves schedule as it was, where there would be more than two shares (a
+// step of a thread) per row: so many short steps would mostly hand over, and
+// their arrays would outgrow the triangle.
 bool splitPipeline(TriangularSchedule& schedule, int team, const int* indx, const int* pntrb,
                    const int* pntre) {
     const int n = schedule.rows, base = schedule.base;
