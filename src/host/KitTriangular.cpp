@@ -356,7 +356,11 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
     };
     const long long finished = solve * steps;
     LevelBarrier barrier(team);
-    auto member = [&](int t, int members) {
+    // The upper triangle's pipeline runs from the last row back: member m
+    // takes its thread team - 1 - m, so that every kernel of an iteration
+    // gives a member about the same rows, which stay in its cache.
+    auto member = [&](int me, int members) {
+        const int t = schedule.lower ? me : team - 1 - me;
         // A smaller team than asked for cannot meet at the barrier: it solves in order.
         if (members != team) {
             rows.alone();
