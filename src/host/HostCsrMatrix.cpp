@@ -100,6 +100,23 @@ T HostCsrMatrix<T>::multiplyDot(Operation op, T alpha, const Vector<T>& x, T bet
 }
 
 template <class T>
+T HostCsrMatrix<T>::aypxMultiplyDot(T beta, const Vector<T>& z, Vector<T>& p, Vector<T>& q,
+                                    const Vector<T>& w) const {
+    const int m = this->rows();
+    const bool contiguous =
+        !productIsDiagonal() && this->cols() == m && contiguousHost<T>(m, {&z, &p, &q, &w});
+    // The pass writes p and q.
+    const bool distinct = &p != &z && &q != &z && &q != &p && &q != &w;
+    if (!contiguous || !distinct) return Matrix<T>::aypxMultiplyDot(beta, z, p, q, w);
+    if (reach_.blocks == 0)
+        SparseKit::findBlockReach(m, matdescra(), this->colInd(), this->rowPtr(),
+                                  this->rowPtr() + 1, reach_);
+    return SparseKit::aypxCsrmvDot(m, beta, hostData(z), hostData(p), matdescra(),
+                                   this->values(), this->colInd(), this->rowPtr(),
+                                   this->rowPtr() + 1, hostData(q), hostData(w), reach_);
+}
+
+template <class T>
 T HostCsrMatrix<T>::multiplyThenDot(const Vector<T>& x, Vector<T>& y, const Matrix<T>& P,
                                     Vector<T>& z, const Vector<T>& w) const {
     const int m = this->rows();

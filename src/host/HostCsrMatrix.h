@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Complex.h"
+#include "host/BlockReach.h"
 #include "model/Enums.h"
 #include "model/Matrix.h"
 #include "model/Vector.h"
@@ -31,6 +32,8 @@ public:
     T multiplyDot(Operation op, T alpha, const Vector<T>& x, T beta, Vector<T>& y,
                   const Vector<T>& w) const override;
     T multiplyThenDot(const Vector<T>& x, Vector<T>& y, const Matrix<T>& P, Vector<T>& z,
+                      const Vector<T>& w) const override;
+    T aypxMultiplyDot(T beta, const Vector<T>& z, Vector<T>& p, Vector<T>& q,
                       const Vector<T>& w) const override;
     Real<T> axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const Vector<T>& p, Vector<T>& r,
                                     T beta, const Vector<T>& q, Vector<T>& z,
@@ -76,6 +79,9 @@ private:
     std::shared_ptr<const SparseKit::LevelOrderedTriangle<T>> ordered_;
     // Built as the Jacobi operator: entry i of the arrays is (i, i).
     bool diagonalOnly_ = false;
+    // The blocks of rows each block's product reads, found by the first
+    // product that waits only for them (the pattern is fixed once loaded).
+    mutable SparseKit::BlockReach reach_;
 };
 
 template <class T>

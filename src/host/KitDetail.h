@@ -9,6 +9,7 @@
 
 #include "core/Complex.h"
 #include "core/ParallelFor.h"
+#include "host/BlockReach.h"
 
 namespace SparseKit {
 namespace {
@@ -20,7 +21,7 @@ using Iterative::Real;
 constexpr long long kParallelThreshold = 2048;
 
 // Fixed number of partial sums of a reduction; the partition depends only on n.
-constexpr int kMaxBlocks = 960;
+constexpr int kMaxBlocks = BlockReach::kMaxBlocks;
 constexpr int kMinBlockSize = 512;
 
 // Double-precision accumulator of a value type.
@@ -114,6 +115,20 @@ inline int blockCount(int n) {
 }
 inline long long blockBegin(int n, int blocks, int b) {
     return static_cast<long long>(n) * b / blocks;
+}
+// The block of the partition that holds element c of [0, n).
+inline int blockOf(int n, int blocks, int c) {
+    int b = static_cast<int>(static_cast<long long>(c) * blocks / n);
+    while (b + 1 < blocks && blockBegin(n, blocks, b + 1) <= c) ++b;
+    while (b > 0 && blockBegin(n, blocks, b) > c) --b;
+    return b;
+}
+
+// Element i of y := alpha y + x, as aypx forms it.
+template <class T>
+inline void aypxAt(long long i, T alpha, const T* x, T* y) {
+    const T one(1);
+    y[i] = alpha * y[i] + one * x[i];
 }
 
 

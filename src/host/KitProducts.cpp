@@ -2,6 +2,8 @@
 #include "host/SparseKit.h"
 
 #include <algorithm>
+#include <atomic>
+#include <type_traits>
 
 #include "host/KitDetail.h"
 #include "host/KitReductions.h"
@@ -135,6 +137,114 @@ T csrmvDot(int m, T alpha, const char* matdescra, const T* val, const int* indx,
     return isZero(beta) ? rows(Yes(), No()) : rows(No(), No());
 }
 
+void findBlockReach(int m, const char* matdescra, const int* indx, const int* pntrb,
+                    const int* pntre, BlockReach& reach) {
+    reach.blocks = 0;
+    if (m <= 0) return;
+    const int base = baseOf(matdescra);
+    const int blocks = blockCount(m);
+    plix::parallelFor(blocks, m >= kParallelThreshold, [&](int b) {
+        const int begin = static_cast<int>(blockBegin(m, blocks, b));
+        const int end = static_cast<int>(blockBegin(m, blocks, b + 1));
+        // A block's own elements count: its dot reads them.
+        int low = begin, high = end - 1;
+        for (int i = begin; i < end; ++i)
+            for (int p = pntrb[i] - base; p < pntre[i] - base; ++p) {
+                const int col = std::min(std::max(indx[p] - base, 0), m - 1);
+                low = std::min(low, col);
+                high = std::max(high, col);
+            }
+        reach.first[b] = blockOf(m, blocks, low);
+        reach.last[b] = blockOf(m, blocks, high);
+    }, 1);
+    reach.blocks = blocks;
+}
+
+namespace {
+
+// Shares of a team product that waits for the input's shares at most.
+constexpr int kMaxProductShares = 64;
+
+}  // namespace
+
+template <class T>
+T aypxCsrmvDot(int m, T beta, const T* z, T* p, const char* matdescra, const T* val,
+               const int* indx, const int* pntrb, const int* pntre, T* q, const T* w,
+               const BlockReach& reach) {
+    using W = typename Wide<T>::type;
+    if (m <= 0) return T(0);
+    const int base = baseOf(matdescra);
+    const EntryFilter filter(matdescra);
+    const int blocks = blockCount(m);
+    auto update = [&](long long begin, long long end) {
+#pragma omp simd
+        for (long long i = begin; i < end; ++i) aypxAt(i, beta, z, p);
+    };
+    auto rowsDot = [&](auto filtered) {
+        return [&, filtered](int b, W& sum) {
+            const long long begin = blockBegin(m, blocks, b), end = blockBegin(m, blocks, b + 1);
+            for (long long i = begin; i < end; ++i)
+                csrmvRow<T, true, decltype(filtered)::value>(static_cast<int>(i), T(1), base, val,
+                                                             indx, pntrb, pntre, p, T(0), q,
+                                                             filter);
+            reduce::conjugateAccumulate(w, begin, end, 1, q, 1, sum);
+        };
+    };
+    const int team = m >= kParallelThreshold / 8 && reach.blocks == blocks
+                         ? std::min(plix::teamFor(blocks, 1), kMaxProductShares)
+                         : 1;
+    W partial[kMaxBlocks];
+    auto run = [&](auto blockRows) {
+        if (team <= 1) {
+            update(0, m);
+            for (int b = 0; b < blocks; ++b) blockRows(b, partial[b]);
+            return reduce::sumBlocks<T>(partial, blocks);
+        }
+        // Share s updates its blocks of p, then waits only for the shares
+        // holding the columns its rows read, and multiplies. An update has no
+        // waits, so a member that finds one nobody has started runs it itself.
+        struct alignas(64) Update {
+            std::atomic<int> claimed{0};
+            alignas(64) std::atomic<int> done{0};
+        };
+        Update updates[kMaxProductShares];
+        auto claim = [&](int s) {
+            return updates[s].claimed.load(std::memory_order_relaxed) == 0 &&
+                   updates[s].claimed.exchange(1, std::memory_order_relaxed) == 0;
+        };
+        auto runUpdate = [&](int s, int size) {
+            update(blockBegin(m, blocks, plix::splitPoint(blocks, size, s)),
+                   blockBegin(m, blocks, plix::splitPoint(blocks, size, s + 1)));
+            updates[s].done.store(1, std::memory_order_release);
+        };
+        auto share = [&](int s, int size) {
+            const int first = plix::splitPoint(blocks, size, s);
+            const int last = plix::splitPoint(blocks, size, s + 1);
+            if (claim(s)) runUpdate(s, size);
+            // The share of block b: the last s' with splitPoint(blocks, size, s') <= b.
+            auto shareOf = [&](int b) {
+                return static_cast<int>((static_cast<long long>(b + 1) * size - 1) / blocks);
+            };
+            int low = s, high = s;
+            for (int b = first; b < last; ++b) {
+                low = std::min(low, shareOf(reach.first[b]));
+                high = std::max(high, shareOf(reach.last[b]));
+            }
+            for (int u = low; u <= high; ++u)
+                if (updates[u].done.load(std::memory_order_acquire) == 0 && claim(u))
+                    runUpdate(u, size);
+            for (int u = low; u <= high; ++u)
+                plix::spinUntil(
+                    [&] { return updates[u].done.load(std::memory_order_acquire) != 0; });
+            for (int b = first; b < last; ++b) blockRows(b, partial[b]);
+        };
+        plix::runTeam(team, false, share);
+        return reduce::sumBlocks<T>(partial, blocks);
+    };
+    if (filter.triangular) return run(rowsDot(std::true_type()));
+    return run(rowsDot(std::false_type()));
+}
+
 template <class T>
 T diagmvDot(int m, T alpha, const T* d, const T* x, T beta, T* y, const T* w) {
     if (m <= 0) return T(0);
@@ -175,6 +285,8 @@ T csrmvDiagDot(int m, const char* matdescra, const T* val, const int* indx, cons
     template T csrmvDot<T>(int, T, const char*, const T*, const int*, const int*, const int*,  \
                            const T*, T, T*, const T*);                                        \
     template T diagmvDot<T>(int, T, const T*, const T*, T, T*, const T*);                      \
+    template T aypxCsrmvDot<T>(int, T, const T*, T*, const char*, const T*, const int*,         \
+                               const int*, const int*, T*, const T*, const BlockReach&);        \
     template T csrmvDiagDot<T>(int, const char*, const T*, const int*, const int*, const int*, \
                                const T*, T*, const T*, T*, const T*);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_KIT_PRODUCTS)

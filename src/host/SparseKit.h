@@ -11,6 +11,7 @@
 
 #include "core/Complex.h"
 #include "core/LargeArrays.h"
+#include "host/BlockReach.h"
 
 namespace SparseKit {
 
@@ -205,6 +206,18 @@ T csrmvDot(int m, T alpha, const char* matdescra, const T* val, const int* indx,
            const int* pntrb, const int* pntre, const T* x, T beta, T* y, const T* w);
 template <class T>
 T diagmvDot(int m, T alpha, const T* d, const T* x, T beta, T* y, const T* w);
+
+// Which blocks of the reductions' fixed partition each block's rows read.
+void findBlockReach(int m, const char* matdescra, const int* indx, const int* pntrb,
+                    const int* pntre, BlockReach& reach);
+// p := beta p + z (aypx), then q := A p and sum conj(w_i) q_i (csrmvDot with
+// alpha 1, beta 0) for a square A, with the same results, in one team pass
+// whose shares wait only for the shares of p that their rows read (reach,
+// found for A). q is neither p, z nor w.
+template <class T>
+T aypxCsrmvDot(int m, T beta, const T* z, T* p, const char* matdescra, const T* val,
+               const int* indx, const int* pntrb, const int* pntre, T* q, const T* w,
+               const BlockReach& reach);
 // y := A x (csrmv with alpha 1, beta 0), then z := D y for the diagonal d and
 // sum conj(w_i) z_i (diagmvDot with alpha 1, beta 0), in one pass. y aliases
 // none of x, z and w; z aliases neither x nor w.

@@ -17,6 +17,13 @@ T Matrix<T>::multiplyDot(Operation op, T alpha, const Vector<T>& x, T beta, Vect
 }
 
 template <class T>
+T Matrix<T>::aypxMultiplyDot(T beta, const Vector<T>& z, Vector<T>& p, Vector<T>& q,
+                             const Vector<T>& w) const {
+    p.aypx(beta, z);
+    return multiplyDot(Operation::nonTranspose, T(1), p, T(0), q, w);
+}
+
+template <class T>
 Real<T> Matrix<T>::axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const Vector<T>& p,
                                            Vector<T>& r, T beta, const Vector<T>& q,
                                            Vector<T>& z, T& rz) const {

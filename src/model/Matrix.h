@@ -29,6 +29,11 @@ public:
     // same y and sum (w is not y)
     virtual T multiplyDot(Operation op, T alpha, const Vector<T>& x, T beta, Vector<T>& y,
                           const Vector<T>& w) const;
+    // p := beta p + z (p.aypx(beta, z)), then q := A p and q.dot(w)
+    // (multiplyDot with alpha 1, beta 0): one pass where the matrix kind can,
+    // with the same results (q is neither p, z nor w)
+    virtual T aypxMultiplyDot(T beta, const Vector<T>& z, Vector<T>& p, Vector<T>& q,
+                              const Vector<T>& w) const;
     // x := x + alpha p and r := r + beta q, returning ||r|| (x.axpyPairNrm2);
     // then z := A r and rz := z.dot(r) (multiplyDot with alpha 1, beta 0,
     // w = r): one pass where the matrix kind can, with the same results

@@ -59,19 +59,21 @@ void Bicg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Ve
         // rho = rtilde^H z
         const T rho = z.dot(rtilde);
         if (!isUsable(rho)) breakdown(x);
+        T pq;
         if (restart) {
-            // p = z, ptilde = ztilde
+            // p = z, ptilde = ztilde; q = A p, pq = ptilde^H A p
             p.copy(z);
             ptilde.copy(ztilde);
+            pq = A.multiplyDot(Operation::nonTranspose, T(1), p, T(0), q, ptilde);
         } else {
-            // p = z + beta p, ptilde = ztilde + conj(beta) ptilde, beta = rho / rhoOld
+            // ptilde = ztilde + conj(beta) ptilde, p = z + beta p, beta = rho / rhoOld;
+            // q = A p, pq = ptilde^H A p
             const T beta = divide(rho, rhoOld);
             if (!isUsable(beta)) breakdown(x);
-            p.aypx(beta, z);
             ptilde.aypx(conjugate(beta), ztilde);
+            pq = A.aypxMultiplyDot(beta, z, p, q, ptilde);
         }
-        // q = A p, pq = ptilde^H A p; qtilde = A^H ptilde
-        const T pq = A.multiplyDot(Operation::nonTranspose, T(1), p, T(0), q, ptilde);
+        // qtilde = A^H ptilde
         shadowMatrix.multiply(shadowOp, T(1), ptilde, T(0), qtilde);
         if (!isUsable(pq)) breakdown(x);
         // alpha = rho / pq

@@ -38,20 +38,21 @@ void Cg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vect
     // residual norm read what the step before them just wrote), else 13n
     // (x and r 6n, the apply 2n); 2n more for the stagnation norms
     for (;;) {
+        T pq;
         if (restart) {
             // z = M^-1 r, rho = r^H z
             rho = pc.applyDot(Operation::nonTranspose, r, z, r);
             if (!isUsable(rho)) breakdown(x);
-            // p = z
+            // p = z; q = A p, pq = p^H q
             p.copy(z);
+            pq = A.multiplyDot(Operation::nonTranspose, T(1), p, T(0), q, p);
         } else {
-            // p = z + beta p, beta = rho / rhoOld
+            // p = z + beta p, beta = rho / rhoOld; q = A p, pq = p^H q
             const T beta = divide(rho, rhoOld);
             if (!isUsable(beta)) breakdown(x);
-            p.aypx(beta, z);
+            pq = A.aypxMultiplyDot(beta, z, p, q, p);
         }
-        // q = A p, pq = p^H q: positive for a positive definite A
-        const T pq = A.multiplyDot(Operation::nonTranspose, T(1), p, T(0), q, p);
+        // pq is positive for a positive definite A
         if (!isFinite(pq) || !(scalar::realPart(pq) > 0)) breakdown(x);
         // alpha = rho / pq
         const T alpha = divide(rho, pq);

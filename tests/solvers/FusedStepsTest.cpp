@@ -69,6 +69,10 @@ public:
                   const Vector<T>& w) const override {
         return Iterative::Matrix<T>::multiplyDot(op, alpha, x, beta, y, w);
     }
+    T aypxMultiplyDot(T beta, const Vector<T>& z, Vector<T>& p, Vector<T>& q,
+                      const Vector<T>& w) const override {
+        return Iterative::Matrix<T>::aypxMultiplyDot(beta, z, p, q, w);
+    }
 };
 
 // A preconditioner whose apply with the following dot, and the update before
@@ -325,6 +329,68 @@ TEST(FusedKernels, ProductsWithTheirDotEqualTheComposition) {
                 composed.multiplyDot(Iterative::Operation::nonTranspose, alpha, x, beta, uy, w);
             EXPECT_EQ(d1, d2);
             EXPECT_EQ(0, std::memcmp(y.data(), uy.data(), n * sizeof(T)));
+        }
+    }
+}
+
+// The update of p with the product and its dot after it, against the
+// composition, on every team from one thread to all: a grid, whose rows read
+// the neighbouring shares only, and a pattern whose rows read far away (the
+// first rows the last ones), so that a share waits for others' updates.
+TEST(FusedKernels, UpdateThenProductWithItsDotEqualsTheComposition) {
+    using T = std::complex<double>;
+    Csr<T> grid = shiftedGrid<T>(27, false), far;
+    const int n = grid.n;
+    far.n = n;
+    far.rowPtr.push_back(0);
+    for (int i = 0; i < n; ++i) {
+        for (int col : {n - 1 - i, i, static_cast<int>((i * 7919LL) % n), (i + n / 2) % n}) {
+            far.colInd.push_back(col);
+            far.values.push_back(T(1.0 + 0.001 * (i % 17), 0.25 * (col % 3)));
+        }
+        far.rowPtr.push_back(static_cast<int>(far.colInd.size()));
+    }
+    const std::vector<T> zs = varied<T>(n + 3), ps = varied<T>(n + 1), ws = varied<T>(n + 5);
+    std::vector<int> teams{1, 2, 3};
+    if (plixtest::allThreads() > 3) teams.push_back(plixtest::allThreads());
+    for (const Csr<T>* A : {&grid, &far}) {
+        const int nnz = A->rowPtr[n];
+        Iterative::HostCsrMatrixRef<T> fused(n, n, nnz, A->values.data(), A->rowPtr.data(),
+                                              A->colInd.data(), Iterative::IndexBase::zero);
+        UnfusedMatrix<T> composed(n, n, nnz, A->values.data(), A->rowPtr.data(),
+                                  A->colInd.data(), Iterative::IndexBase::zero);
+        for (int threads : teams) {
+            for (bool dotWithP : {true, false}) {
+                SCOPED_TRACE("pattern " + std::to_string(A == &far) + ", threads " +
+                             std::to_string(threads) + ", dot with p " +
+                             std::to_string(dotWithP));
+                HostVectorRef<T> z(n, zs.data() + 3, 1), w(n, ws.data() + 5, 1);
+                HostVectorAlloc<T> p(n, 1), up(n, 1), q(n, 1), uq(n, 1);
+                for (int i = 0; i < n; ++i) *p.element(i) = *up.element(i) = ps[i + 1];
+                const Vector<T>& dotWith = dotWithP ? static_cast<const Vector<T>&>(p) : w;
+                const Vector<T>& uDotWith = dotWithP ? static_cast<const Vector<T>&>(up) : w;
+                const T beta(-0.25, 0.5);
+                T d1, d2;
+                plixtest::withThreads(threads,
+                                      [&] { d1 = fused.aypxMultiplyDot(beta, z, p, q, dotWith); });
+                d2 = composed.aypxMultiplyDot(beta, z, up, uq, uDotWith);
+                EXPECT_EQ(d1, d2);
+                EXPECT_EQ(0, std::memcmp(p.data(), up.data(), n * sizeof(T)));
+                EXPECT_EQ(0, std::memcmp(q.data(), uq.data(), n * sizeof(T)));
+                // p = z + beta p and q = A p, recomputed here
+                int wrong = 0;
+                for (int i = 0; i < n; ++i) {
+                    const T pi = beta * ps[i + 1] + zs[i + 3];
+                    wrong += std::abs(*p.element(i) - pi) > 1e-14 * std::abs(pi);
+                }
+                for (int i = 0; i < n; ++i) {
+                    T ap(0);
+                    for (int k = A->rowPtr[i]; k < A->rowPtr[i + 1]; ++k)
+                        ap += A->values[k] * (beta * ps[A->colInd[k] + 1] + zs[A->colInd[k] + 3]);
+                    wrong += std::abs(*q.element(i) - ap) > 1e-12 * (1 + std::abs(ap));
+                }
+                EXPECT_EQ(wrong, 0);
+            }
         }
     }
 }
