@@ -100,6 +100,19 @@ T HostCsrMatrix<T>::multiplyDot(Operation op, T alpha, const Vector<T>& x, T bet
 }
 
 template <class T>
+void HostCsrMatrix<T>::multiplyDotPair(const Vector<T>& x, Vector<T>& y, const Vector<T>& u,
+                                       T& yy, T& yu) const {
+    const int m = this->rows();
+    if (productIsDiagonal() || !contiguousHost<T>(m, {&y, &u}) ||
+        !contiguousHost<T>(this->cols(), {&x}) || &y == &x || &y == &u) {
+        Matrix<T>::multiplyDotPair(x, y, u, yy, yu);
+        return;
+    }
+    SparseKit::csrmvDotPair(m, matdescra(), this->values(), this->colInd(), this->rowPtr(),
+                            this->rowPtr() + 1, hostData(x), hostData(y), hostData(u), yy, yu);
+}
+
+template <class T>
 T HostCsrMatrix<T>::aypxMultiplyDot(T beta, const Vector<T>& z, Vector<T>& p, Vector<T>& q,
                                     const Vector<T>& w) const {
     const int m = this->rows();

@@ -33,6 +33,8 @@ public:
                   const Vector<T>& w) const override;
     T multiplyThenDot(const Vector<T>& x, Vector<T>& y, const Matrix<T>& P, Vector<T>& z,
                       const Vector<T>& w) const override;
+    void multiplyDotPair(const Vector<T>& x, Vector<T>& y, const Vector<T>& u, T& yy,
+                         T& yu) const override;
     T aypxMultiplyDot(T beta, const Vector<T>& z, Vector<T>& p, Vector<T>& q,
                       const Vector<T>& w) const override;
     Real<T> axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const Vector<T>& p, Vector<T>& r,

@@ -137,6 +137,35 @@ T csrmvDot(int m, T alpha, const char* matdescra, const T* val, const int* indx,
     return isZero(beta) ? rows(Yes(), No()) : rows(No(), No());
 }
 
+template <class T>
+void csrmvDotPair(int m, const char* matdescra, const T* val, const int* indx, const int* pntrb,
+                  const int* pntre, const T* x, T* y, const T* u, T& yy, T& yu) {
+    using W = typename Wide<T>::type;
+    if (m <= 0) {
+        yy = yu = T(0);
+        return;
+    }
+    const int base = baseOf(matdescra);
+    const EntryFilter filter(matdescra);
+    const int blocks = blockCount(m);
+    W partialY[kMaxBlocks], partialU[kMaxBlocks];
+    auto run = [&](auto filtered) {
+        reduce::forEachBlock(m, blocks, kParallelThreshold / 8, [&](int b, long long begin,
+                                                                    long long end) {
+            for (long long i = begin; i < end; ++i)
+                csrmvRow<T, true, decltype(filtered)::value>(static_cast<int>(i), T(1), base, val,
+                                                             indx, pntrb, pntre, x, T(0), y,
+                                                             filter);
+            reduce::conjugateAccumulate(y, begin, end, 1, y, 1, partialY[b]);
+            reduce::conjugateAccumulate(y, begin, end, 1, u, 1, partialU[b]);
+        });
+    };
+    if (filter.triangular) run(std::true_type());
+    else run(std::false_type());
+    yy = reduce::sumBlocks<T>(partialY, blocks);
+    yu = reduce::sumBlocks<T>(partialU, blocks);
+}
+
 void findBlockReach(int m, const char* matdescra, const int* indx, const int* pntrb,
                     const int* pntre, BlockReach& reach) {
     reach.blocks = 0;
@@ -285,6 +314,8 @@ T csrmvDiagDot(int m, const char* matdescra, const T* val, const int* indx, cons
     template T csrmvDot<T>(int, T, const char*, const T*, const int*, const int*, const int*,  \
                            const T*, T, T*, const T*);                                        \
     template T diagmvDot<T>(int, T, const T*, const T*, T, T*, const T*);                      \
+    template void csrmvDotPair<T>(int, const char*, const T*, const int*, const int*,          \
+                                  const int*, const T*, T*, const T*, T&, T&);                 \
     template T aypxCsrmvDot<T>(int, T, const T*, T*, const char*, const T*, const int*,         \
                                const int*, const int*, T*, const T*, const BlockReach&);        \
     template T csrmvDiagDot<T>(int, const char*, const T*, const int*, const int*, const int*, \

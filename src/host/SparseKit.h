@@ -207,6 +207,11 @@ T csrmvDot(int m, T alpha, const char* matdescra, const T* val, const int* indx,
 template <class T>
 T diagmvDot(int m, T alpha, const T* d, const T* x, T beta, T* y, const T* w);
 
+// y := A x, then yy := sum conj(y_i) y_i and yu := sum conj(y_i) u_i (dotPair
+// with x = y), block by block in one pass. y is neither x nor u.
+template <class T>
+void csrmvDotPair(int m, const char* matdescra, const T* val, const int* indx, const int* pntrb,
+                  const int* pntre, const T* x, T* y, const T* u, T& yy, T& yu);
 // Which blocks of the reductions' fixed partition each block's rows read.
 void findBlockReach(int m, const char* matdescra, const int* indx, const int* pntrb,
                     const int* pntre, BlockReach& reach);

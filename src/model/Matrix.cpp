@@ -17,6 +17,13 @@ T Matrix<T>::multiplyDot(Operation op, T alpha, const Vector<T>& x, T beta, Vect
 }
 
 template <class T>
+void Matrix<T>::multiplyDotPair(const Vector<T>& x, Vector<T>& y, const Vector<T>& u, T& yy,
+                                T& yu) const {
+    multiply(Operation::nonTranspose, T(1), x, T(0), y);
+    y.dotPair(y, u, yy, yu);
+}
+
+template <class T>
 T Matrix<T>::aypxMultiplyDot(T beta, const Vector<T>& z, Vector<T>& p, Vector<T>& q,
                              const Vector<T>& w) const {
     p.aypx(beta, z);

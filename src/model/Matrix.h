@@ -29,6 +29,11 @@ public:
     // same y and sum (w is not y)
     virtual T multiplyDot(Operation op, T alpha, const Vector<T>& x, T beta, Vector<T>& y,
                           const Vector<T>& w) const;
+    // y := A x, then y.dotPair(y, u, yy, yu) (yy := y.dot(y), yu := u.dot(y)):
+    // one pass where the matrix kind can, with the same results (y is
+    // neither x nor u)
+    virtual void multiplyDotPair(const Vector<T>& x, Vector<T>& y, const Vector<T>& u, T& yy,
+                                 T& yu) const;
     // p := beta p + z (p.aypx(beta, z)), then q := A p and q.dot(w)
     // (multiplyDot with alpha 1, beta 0): one pass where the matrix kind can,
     // with the same results (q is neither p, z nor w)

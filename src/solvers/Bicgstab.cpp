@@ -68,14 +68,14 @@ void Bicgstab::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, cons
         updateStagnation(x, alpha, phat);
         // s = r - alpha v
         r.axpy(-alpha, v);
-        // shat = M^-1 s, t = A shat
+        // shat = M^-1 s
         pc.apply(Operation::nonTranspose, r, shat);
-        A.multiply(Operation::nonTranspose, T(1), shat, T(0), t);
-        // omega = t^H s / t^H t; t = 0 means the half step solved the system
-        // (or A M^-1 annihilates s): keep it with omega = 0 and let the stopping
-        // test decide, the next pass breaking down at beta if it does not stop.
+        // t = A shat, tt = t^H t, ts = t^H s; omega = ts / tt. t = 0 means the
+        // half step solved the system (or A M^-1 annihilates s): keep it with
+        // omega = 0 and let the stopping test decide, the next pass breaking
+        // down at beta if it does not stop.
         T tt, ts;
-        t.dotPair(t, r, tt, ts);
+        A.multiplyDotPair(shat, t, r, tt, ts);
         if (!isFinite(tt)) breakdown(x);
         omega = scalar::isZero(tt) ? T(0) : divide(ts, tt);
         if (!isFinite(omega)) breakdown(x);

@@ -73,6 +73,10 @@ public:
                       const Vector<T>& w) const override {
         return Iterative::Matrix<T>::aypxMultiplyDot(beta, z, p, q, w);
     }
+    void multiplyDotPair(const Vector<T>& x, Vector<T>& y, const Vector<T>& u, T& yy,
+                         T& yu) const override {
+        Iterative::Matrix<T>::multiplyDotPair(x, y, u, yy, yu);
+    }
 };
 
 // A preconditioner whose apply with the following dot, and the update before
@@ -298,8 +302,8 @@ TEST(FusedKernels, EachStepEqualsItsComposition) {
     EXPECT_NEAR(a.nrm2(), 1.0, 1e-14) << "orthonormalize, tiny";
 }
 
-// The product with its dot against the composition: a general matrix (both
-// beta cases, a one-based copy) and a diagonal one.
+// The product with its dot, and with a pair of dots, against the
+// composition: a general matrix (both beta cases) and a diagonal one.
 TEST(FusedKernels, ProductsWithTheirDotEqualTheComposition) {
     using T = std::complex<double>;
     const int n = 20000;
@@ -330,6 +334,25 @@ TEST(FusedKernels, ProductsWithTheirDotEqualTheComposition) {
             EXPECT_EQ(d1, d2);
             EXPECT_EQ(0, std::memcmp(y.data(), uy.data(), n * sizeof(T)));
         }
+        // the product with the pair of dots t^H t, t^H w
+        HostVectorRef<T> x(n, xs.data(), 1), w(n, ws.data() + 7, 1);
+        HostVectorAlloc<T> y(n, 1), uy(n, 1);
+        T yy1, yw1, yy2, yw2;
+        fused.multiplyDotPair(x, y, w, yy1, yw1);
+        composed.Iterative::Matrix<T>::multiplyDotPair(x, uy, w, yy2, yw2);
+        EXPECT_EQ(yy1, yy2);
+        EXPECT_EQ(yw1, yw2);
+        EXPECT_EQ(0, std::memcmp(y.data(), uy.data(), n * sizeof(T)));
+        T squares(0), dot(0);
+        for (int i = 0; i < n; ++i) {
+            T ax(0);
+            for (int q = A->rowPtr[i]; q < A->rowPtr[i + 1]; ++q)
+                ax += A->values[q] * xs[A->colInd[q]];
+            squares += std::conj(ax) * ax;
+            dot += std::conj(ax) * ws[i + 7];
+        }
+        EXPECT_NEAR(std::abs(yy1 - squares), 0.0, 1e-12 * std::abs(squares));
+        EXPECT_NEAR(std::abs(yw1 - dot), 0.0, 1e-12 * std::abs(dot));
     }
 }
 
