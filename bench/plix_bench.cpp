@@ -451,8 +451,7 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
             // a diagonal M^-1 r and its dot come with the update of r
             for (int k = 0; k < repeats; ++k) {
                 if (!fusedApply) applyDot(r, z, r);  // z = M^-1 r, rho
-                axpy(p, z);                          // p = z + beta p
-                productDot(p, q, p);                 // q = A p, pq
+                call({RW(p), R(z), R(A), W(q)});     // p = z + beta p, q = A p, pq
                 if (fusedApply)                      // x += alpha p, r -= alpha q, ||r||, z, rho
                     call({RW(x), R(p), RW(r), R(q), R(diagonal), W(z)});
                 else                                 // x += alpha p, r -= alpha q, ||r||
@@ -470,8 +469,7 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
                 productDot(phat, v, rhat);            // v = A phat, alpha
                 axpy(r, v);                           // s = r - alpha v
                 apply(r, shat);                       // shat = M^-1 s
-                product(shat, t);                     // t = A shat
-                call({R(t), R(r)});                   // t.t and t.s
+                call({R(A), R(shat), W(t), R(r)});    // t = A shat, t.t and t.s
                 axpy(x, phat);                        // x += alpha phat
                 // x += omega shat, r = s - omega t, ||r||, the next rho
                 call({RW(x), R(shat), RW(r), R(t), R(rhat)});

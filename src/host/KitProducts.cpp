@@ -194,6 +194,62 @@ namespace {
 // Shares of a team product that waits for the input's shares at most.
 constexpr int kMaxProductShares = 64;
 
+// update(begin, end) over the rows of every block, then blockRows(b, sum[b])
+// for every block b in order, a block's rows reading only the blocks its
+// reach names: on the team, each share updates its blocks and waits only for
+// the shares of the blocks its rows read. An update has no waits, so a member
+// that finds one nobody has started runs it itself. The sums in block order.
+template <class T, class Rows, class BlockRows>
+T updateThenBlocks(int m, const BlockReach& reach, Rows update, BlockRows blockRows) {
+    using W = typename Wide<T>::type;
+    const int blocks = blockCount(m);
+    const int team = m >= kParallelThreshold / 8 && reach.blocks == blocks
+                         ? std::min(plix::teamFor(blocks, 1), kMaxProductShares)
+                         : 1;
+    W partial[kMaxBlocks];
+    if (team <= 1) {
+        update(0LL, static_cast<long long>(m));
+        for (int b = 0; b < blocks; ++b) blockRows(b, partial[b]);
+        return reduce::sumBlocks<T>(partial, blocks);
+    }
+    struct alignas(64) Update {
+        std::atomic<int> claimed{0};
+        alignas(64) std::atomic<int> done{0};
+    };
+    Update updates[kMaxProductShares];
+    auto claim = [&](int s) {
+        return updates[s].claimed.load(std::memory_order_relaxed) == 0 &&
+               updates[s].claimed.exchange(1, std::memory_order_relaxed) == 0;
+    };
+    auto runUpdate = [&](int s, int size) {
+        update(blockBegin(m, blocks, plix::splitPoint(blocks, size, s)),
+               blockBegin(m, blocks, plix::splitPoint(blocks, size, s + 1)));
+        updates[s].done.store(1, std::memory_order_release);
+    };
+    auto share = [&](int s, int size) {
+        const int first = plix::splitPoint(blocks, size, s);
+        const int last = plix::splitPoint(blocks, size, s + 1);
+        if (claim(s)) runUpdate(s, size);
+        // The share of block b: the last s' with splitPoint(blocks, size, s') <= b.
+        auto shareOf = [&](int b) {
+            return static_cast<int>((static_cast<long long>(b + 1) * size - 1) / blocks);
+        };
+        int low = s, high = s;
+        for (int b = first; b < last; ++b) {
+            low = std::min(low, shareOf(reach.first[b]));
+            high = std::max(high, shareOf(reach.last[b]));
+        }
+        for (int u = low; u <= high; ++u)
+            if (updates[u].done.load(std::memory_order_acquire) == 0 && claim(u))
+                runUpdate(u, size);
+        for (int u = low; u <= high; ++u)
+            plix::spinUntil([&] { return updates[u].done.load(std::memory_order_acquire) != 0; });
+        for (int b = first; b < last; ++b) blockRows(b, partial[b]);
+    };
+    plix::runTeam(team, false, share);
+    return reduce::sumBlocks<T>(partial, blocks);
+}
+
 }  // namespace
 
 template <class T>
@@ -209,69 +265,17 @@ T aypxCsrmvDot(int m, T beta, const T* z, T* p, const char* matdescra, const T* 
 #pragma omp simd
         for (long long i = begin; i < end; ++i) aypxAt(i, beta, z, p);
     };
-    auto rowsDot = [&](auto filtered) {
-        return [&, filtered](int b, W& sum) {
+    auto run = [&](auto filtered) {
+        return updateThenBlocks<T>(m, reach, update, [&](int b, W& sum) {
             const long long begin = blockBegin(m, blocks, b), end = blockBegin(m, blocks, b + 1);
             for (long long i = begin; i < end; ++i)
                 csrmvRow<T, true, decltype(filtered)::value>(static_cast<int>(i), T(1), base, val,
                                                              indx, pntrb, pntre, p, T(0), q,
                                                              filter);
             reduce::conjugateAccumulate(w, begin, end, 1, q, 1, sum);
-        };
+        });
     };
-    const int team = m >= kParallelThreshold / 8 && reach.blocks == blocks
-                         ? std::min(plix::teamFor(blocks, 1), kMaxProductShares)
-                         : 1;
-    W partial[kMaxBlocks];
-    auto run = [&](auto blockRows) {
-        if (team <= 1) {
-            update(0, m);
-            for (int b = 0; b < blocks; ++b) blockRows(b, partial[b]);
-            return reduce::sumBlocks<T>(partial, blocks);
-        }
-        // Share s updates its blocks of p, then waits only for the shares
-        // holding the columns its rows read, and multiplies. An update has no
-        // waits, so a member that finds one nobody has started runs it itself.
-        struct alignas(64) Update {
-            std::atomic<int> claimed{0};
-            alignas(64) std::atomic<int> done{0};
-        };
-        Update updates[kMaxProductShares];
-        auto claim = [&](int s) {
-            return updates[s].claimed.load(std::memory_order_relaxed) == 0 &&
-                   updates[s].claimed.exchange(1, std::memory_order_relaxed) == 0;
-        };
-        auto runUpdate = [&](int s, int size) {
-            update(blockBegin(m, blocks, plix::splitPoint(blocks, size, s)),
-                   blockBegin(m, blocks, plix::splitPoint(blocks, size, s + 1)));
-            updates[s].done.store(1, std::memory_order_release);
-        };
-        auto share = [&](int s, int size) {
-            const int first = plix::splitPoint(blocks, size, s);
-            const int last = plix::splitPoint(blocks, size, s + 1);
-            if (claim(s)) runUpdate(s, size);
-            // The share of block b: the last s' with splitPoint(blocks, size, s') <= b.
-            auto shareOf = [&](int b) {
-                return static_cast<int>((static_cast<long long>(b + 1) * size - 1) / blocks);
-            };
-            int low = s, high = s;
-            for (int b = first; b < last; ++b) {
-                low = std::min(low, shareOf(reach.first[b]));
-                high = std::max(high, shareOf(reach.last[b]));
-            }
-            for (int u = low; u <= high; ++u)
-                if (updates[u].done.load(std::memory_order_acquire) == 0 && claim(u))
-                    runUpdate(u, size);
-            for (int u = low; u <= high; ++u)
-                plix::spinUntil(
-                    [&] { return updates[u].done.load(std::memory_order_acquire) != 0; });
-            for (int b = first; b < last; ++b) blockRows(b, partial[b]);
-        };
-        plix::runTeam(team, false, share);
-        return reduce::sumBlocks<T>(partial, blocks);
-    };
-    if (filter.triangular) return run(rowsDot(std::true_type()));
-    return run(rowsDot(std::false_type()));
+    return filter.triangular ? run(std::true_type()) : run(std::false_type());
 }
 
 template <class T>

@@ -37,9 +37,9 @@ void Bicgstab::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, cons
     T rhoOld = T(0);
     T alpha = T(0);
     T omega = T(0);
-    // per iteration: A and M^-1 twice each, 27n values
-    // (rho 2n, t^H t with t^H s 2n, p update 4n, two applies 4n, two products
-    // 4n, s 3n, h 3n, x and r 6n; rhat^H v and the residual norm read what the
+    // per iteration: A and M^-1 twice each, 26n values
+    // (rho 2n, t^H s 1n, p update 4n, two applies 4n, two products 4n, s 3n,
+    // h 3n, x and r 6n; rhat^H v, t^H t and the residual norm read what the
     // step before them just wrote, but for rhat), 4n more for the stagnation
     // norms.
     // s = r - alpha v is formed in r; x changes only once the pass cannot break down.

@@ -33,10 +33,10 @@ void Cg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vect
     // p starts from z: in the first pass, and after a refused claim of
     // convergence replaced r by b - A x
     bool restart = true;
-    // per iteration: A and M^-1 once each, 12n values for a diagonal M^-1
-    // (aypx 3n, product 2n, x, r and z in one pass 7n; each dot and the
-    // residual norm read what the step before them just wrote), else 13n
-    // (x and r 6n, the apply 2n); 2n more for the stagnation norms
+    // per iteration: A and M^-1 once each, 11n values for a diagonal M^-1
+    // (p with the product and its dot 4n, x, r and z in one pass 7n; each dot
+    // and the residual norm read what the step before them just wrote), else
+    // 12n (x and r 6n, the apply 2n); 2n more for the stagnation norms
     for (;;) {
         T pq;
         if (restart) {
