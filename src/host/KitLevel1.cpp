@@ -103,7 +103,8 @@ void aypx(int n, T alpha, const T* x, int incx, T* y, int incy) {
     }
     x = stridedStart(x, n, incx);
     if (incx == 1 && incy == 1) {
-        plix::parallelForSimd(n, n >= kParallelThreshold, [&](int i) { aypxAt<T>(i, alpha, x, y); });
+        plix::parallelForSimd(n, n >= kParallelThreshold,
+                              [&](int i) { aypxAt<T>(i, alpha, x, y); });
     } else {
         const long long ix = incx, iy = incy;
         plix::parallelFor(n, n >= kParallelThreshold,
