@@ -191,8 +191,6 @@ struct OrderedRows {
     const RowSolver<T>& rows;
     const LevelOrderedTriangle<T>& entries;
 
-    // In natural order through the CSR arrays: the same result.
-    void inOrder() const { solveInOrder<T, kSorted>(entries.rows, rows); }
     // On one thread through the copy: a team of one's chunk by chunk, level by
     // level within a chunk; a team's from its first position to its last, for
     // every row reads only rows of threads before its own and rows its thread
