@@ -79,6 +79,13 @@ public:
     }
 };
 
+// A's arrays as a host matrix of kind M: the fused one, or UnfusedMatrix.
+template <class M, class T>
+M wrapped(const Csr<T>& A) {
+    return M(A.n, A.n, A.rowPtr[A.n], A.values.data(), A.rowPtr.data(), A.colInd.data(),
+             Iterative::IndexBase::zero);
+}
+
 // A preconditioner whose apply with the following dot, and the update before
 // them, are the composition.
 template <class Base>
@@ -143,10 +150,7 @@ Run<T> solve(Method method, Pc pcKind, bool fused, int threads) {
             fused ? std::make_unique<Iterative::HostPlatform>(nullptr, nullptr)
                   : std::make_unique<UnfusedPlatform>();
         std::shared_ptr<Iterative::HostCsrMatrixRef<T>> matrix =
-            fused ? A.matrix()
-                  : std::make_shared<UnfusedMatrix<T>>(n, n, int(A.values.size()),
-                                                       A.values.data(), A.rowPtr.data(),
-                                                       A.colInd.data(), Iterative::IndexBase::zero);
+            fused ? A.matrix() : std::make_shared<UnfusedMatrix<T>>(wrapped<UnfusedMatrix<T>>(A));
         std::unique_ptr<Vector<T>> x, b;
         if (fused) {
             x = std::make_unique<HostVectorRef<T>>(n, out.x.data(), 1);
@@ -318,11 +322,8 @@ TEST(FusedKernels, ProductsWithTheirDotEqualTheComposition) {
     }
     const std::vector<T> xs = varied<T>(n), ws = varied<T>(n + 7);
     for (const Csr<T>* A : {&general, &diagonal}) {
-        const int nnz = A->rowPtr[n];
-        Iterative::HostCsrMatrixRef<T> fused(n, n, nnz, A->values.data(), A->rowPtr.data(),
-                                              A->colInd.data(), Iterative::IndexBase::zero);
-        UnfusedMatrix<T> composed(n, n, nnz, A->values.data(), A->rowPtr.data(),
-                                  A->colInd.data(), Iterative::IndexBase::zero);
+        auto fused = wrapped<Iterative::HostCsrMatrixRef<T>>(*A);
+        auto composed = wrapped<UnfusedMatrix<T>>(*A);
         for (T beta : {T(0), T(-0.25, 0.5)}) {
             HostVectorRef<T> x(n, xs.data(), 1), w(n, ws.data() + 7, 1);
             HostVectorAlloc<T> y(n, 1), uy(n, 1);
@@ -377,11 +378,8 @@ TEST(FusedKernels, UpdateThenProductWithItsDotEqualsTheComposition) {
     std::vector<int> teams{1, 2, 3};
     if (plixtest::allThreads() > 3) teams.push_back(plixtest::allThreads());
     for (const Csr<T>* A : {&grid, &far}) {
-        const int nnz = A->rowPtr[n];
-        Iterative::HostCsrMatrixRef<T> fused(n, n, nnz, A->values.data(), A->rowPtr.data(),
-                                              A->colInd.data(), Iterative::IndexBase::zero);
-        UnfusedMatrix<T> composed(n, n, nnz, A->values.data(), A->rowPtr.data(),
-                                  A->colInd.data(), Iterative::IndexBase::zero);
+        auto fused = wrapped<Iterative::HostCsrMatrixRef<T>>(*A);
+        auto composed = wrapped<UnfusedMatrix<T>>(*A);
         for (int threads : teams) {
             for (bool dotWithP : {true, false}) {
                 SCOPED_TRACE("pattern " + std::to_string(A == &far) + ", threads " +

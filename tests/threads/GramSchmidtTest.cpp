@@ -3,12 +3,10 @@
 // that start late or lose their core leave their shares to the others.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <complex>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Threads.h"
@@ -121,31 +119,12 @@ TEST(GramSchmidtSweep, EqualsItsKernelsUnderLoadAndWithTwoCallers) {
     State<T> reference(n, k), normalized(n, k);
     composed(basis, reference, false);
     composed(basis, normalized, true);
-    std::atomic<bool> stop{false};
-    std::vector<std::thread> busy;
-    const int cores = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
-    for (int b = 0; b < cores; ++b)
-        busy.emplace_back([&] {
-            volatile double x = 1;
-            while (!stop.load(std::memory_order_relaxed)) x = x * 1.0000001 + 1e-9;
-        });
-    std::atomic<int> wrong{0};
-    auto caller = [&] {
-        withThreads(allThreads(), [&] {
-            for (int round = 0; round < kRounds; ++round) {
-                const bool normalize = round % 2 == 1;
-                State<T> s(n, k);
-                swept(basis, s, normalize);
-                if (!(s == (normalize ? normalized : reference))) ++wrong;
-            }
-        });
-    };
-    std::thread second(caller);
-    caller();
-    second.join();
-    stop = true;
-    for (auto& t : busy) t.join();
-    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(0, plixtest::roundsWrongUnderLoad(kRounds, [&](int round) {
+                  const bool normalize = round % 2 == 1;
+                  State<T> s(n, k);
+                  swept(basis, s, normalize);
+                  return s == (normalize ? normalized : reference);
+              }));
 }
 
 }  // namespace

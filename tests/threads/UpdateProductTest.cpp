@@ -4,13 +4,10 @@
 // those nobody has started.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <complex>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Threads.h"
@@ -119,31 +116,12 @@ TEST(UpdateProduct, EqualsItsKernelsUnderLoadAndWithTwoCallers) {
     Vectors gridReference(grid.n), farReference(far.n);
     composed(grid, gridReference);
     composed(far, farReference);
-    std::atomic<bool> stop{false};
-    std::vector<std::thread> busy;
-    const int cores = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
-    for (int b = 0; b < cores; ++b)
-        busy.emplace_back([&] {
-            volatile double x = 1;
-            while (!stop.load(std::memory_order_relaxed)) x = x * 1.0000001 + 1e-9;
-        });
-    std::atomic<int> wrong{0};
-    auto caller = [&] {
-        withThreads(allThreads(), [&] {
-            for (int round = 0; round < kRounds; ++round) {
-                const bool isFar = round % 2 == 1;
-                Vectors v(grid.n);
-                fused(isFar ? far : grid, v);
-                if (!(v == (isFar ? farReference : gridReference))) ++wrong;
-            }
-        });
-    };
-    std::thread second(caller);
-    caller();
-    second.join();
-    stop = true;
-    for (auto& t : busy) t.join();
-    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(0, plixtest::roundsWrongUnderLoad(kRounds, [&](int round) {
+                  const bool isFar = round % 2 == 1;
+                  Vectors v(grid.n);
+                  fused(isFar ? far : grid, v);
+                  return v == (isFar ? farReference : gridReference);
+              }));
 }
 
 }  // namespace
