@@ -279,8 +279,10 @@ constexpr int kChecksBeforeTaking = 64;
 // block by block in the fixed partition. A member claims its share of a step,
 // runs it, runs any share nobody has claimed after a while, and waits for the
 // others; then every member adds the block sums itself, in the fixed order,
-// for the next step's coefficient. The sums alternate between two buffers:
-// a member claims its share of step p + 1 before it reads the sums of step p,
+// for the next step's coefficient. A share's block sums travel on cache lines
+// that carry the step's number, so a member that sees the number holds the
+// sums too, in one transfer. The sums alternate between two sets of lines: a
+// member claims its share of step p + 1 before it reads the sums of step p,
 // so step p + 2 cannot start while it reads. A member whose share another has
 // claimed joins again at a later step with any share nobody has claimed.
 template <class T>
@@ -292,9 +294,34 @@ struct Sweep {
         alignas(64) std::atomic<int> claimed{0};  // steps of this share claimed
         alignas(64) std::atomic<int> done{0};     // steps of this share finished
     };
-    // Each share's block sums start kLine slots after the previous share's
-    // end, so that no two shares write to one cache line.
-    static constexpr int kLine = 64 / sizeof(W);
+    // Block sums of one share on one line, after the step that wrote them.
+    // Nothing is set on construction: the sweep clears the steps of the lines
+    // its team can use, a few of the hundreds here.
+    static constexpr int kParts = static_cast<int>(sizeof(W) / sizeof(double));
+    static constexpr int kSumsPerLine =
+        static_cast<int>((64 - std::max(alignof(W), sizeof(int))) / sizeof(W));
+    struct alignas(64) SumLine {
+        std::atomic<int> step;  // steps whose sums the line holds
+        double parts[kSumsPerLine * kParts];
+
+        void put(int i, const W& v) {
+            if constexpr (kParts == 2) {
+                parts[2 * i] = v.real();
+                parts[2 * i + 1] = v.imag();
+            } else {
+                parts[i] = v;
+            }
+        }
+        W get(int i) const {
+            if constexpr (kParts == 2) return W(parts[2 * i], parts[2 * i + 1]);
+            else return parts[i];
+        }
+    };
+    static_assert(sizeof(SumLine) == 64, "a line of sums is one cache line");
+    static constexpr int kMaxSumLines = (kMaxBlocks + kMaxSweepShares) / kSumsPerLine +
+                                        kMaxSweepShares;
+    // Each share's squares start kSquaresLine slots after the previous
+    // share's end, so that no two shares write to one cache line.
     static constexpr int kSquaresLine = 64 / sizeof(double);
 
     int n, k, blocks;
@@ -306,12 +333,42 @@ struct Sweep {
     Real<T> norm{0};
     bool scaled = false;  // y scaled by step k + 1
     Share shares[kMaxSweepShares];
-    alignas(64) W partial[2][kMaxBlocks + kMaxSweepShares * kLine];
+    SumLine lines[2][kMaxSumLines];
     alignas(64) double squares[kMaxBlocks + kMaxSweepShares * kSquaresLine];
 
     Sweep(int n_, int k_, BasisAt<T> at_, const void* basis_, T* h_, T* y_, bool normalize)
         : n(n_), k(k_), blocks(blockCount(n_)), at(at_), basis(basis_), h(h_), y(y_),
           last(normalize ? k_ + 1 : k_) {}
+
+    int blocksOf(int s, int team) const {
+        return plix::splitPoint(blocks, team, s + 1) - plix::splitPoint(blocks, team, s);
+    }
+    // Lines of sums a share has in each set: as many as the largest share.
+    int linesPerShare(int team) const {
+        const int most = (blocks + team - 1) / team;
+        return (most + kSumsPerLine - 1) / kSumsPerLine;
+    }
+    int linesOf(int s, int team) const {
+        return (blocksOf(s, team) + kSumsPerLine - 1) / kSumsPerLine;
+    }
+    // Before the team starts: every line a team of at most `team` uses, which
+    // is fewer than blocks / kSumsPerLine + team, has seen no step.
+    void clearLines(int team) {
+        const int used = std::min(kMaxSumLines, blocks / kSumsPerLine + team + 1);
+        for (auto& set : lines)
+            for (int l = 0; l < used; ++l) set[l].step.store(0, std::memory_order_relaxed);
+    }
+
+    // Share s has finished `steps` steps. Its runner can store that after
+    // another member, having seen its sums, has run the share's next step
+    // already: the count only grows.
+    void finish(int s, int steps) {
+        int seen = shares[s].done.load(std::memory_order_relaxed);
+        while (seen < steps &&
+               !shares[s].done.compare_exchange_weak(seen, steps, std::memory_order_release,
+                                                     std::memory_order_relaxed)) {
+        }
+    }
 
     bool claim(int s, int p) {
         int expected = p;
@@ -330,17 +387,29 @@ struct Sweep {
         if (s == 0 && p > 0) h[p] = alpha;
         const T* b = at(basis, p);
         const T* next = p < k ? at(basis, p + 1) : nullptr;
-        W* sums = partial[p % 2] + s * kLine;
+        SumLine* own = lines[p % 2] + s * linesPerShare(team);
         double* squareSums = squares + s * kSquaresLine;
+        const int first = plix::splitPoint(blocks, team, s);
         const int last = plix::splitPoint(blocks, team, s + 1);
-        for (int blk = plix::splitPoint(blocks, team, s); blk < last; ++blk) {
+        // A line's sums are gathered here and stored with its step at once:
+        // the others poll the line, and every store after one of their reads
+        // waits for the line to come back.
+        W sums[kSumsPerLine];
+        for (int blk = first; blk < last; ++blk) {
             const long long begin = blockBegin(n, blocks, blk);
             const long long end = blockBegin(n, blocks, blk + 1);
             axpyRange(begin, end, -alpha, b, y);
-            if (next) conjugateAccumulate(next, begin, end, 1, y, 1, sums[blk]);
+            const int j = (blk - first) % kSumsPerLine;
+            if (next) conjugateAccumulate(next, begin, end, 1, y, 1, sums[j]);
             else squareSums[blk] = sumSquares(y, begin, end, 1);
+            if (j + 1 == kSumsPerLine || blk + 1 == last) {
+                SumLine& line = own[(blk - first) / kSumsPerLine];
+                if (next)
+                    for (int i = 0; i <= j; ++i) line.put(i, sums[i]);
+                line.step.store(p + 1, std::memory_order_release);
+            }
         }
-        shares[s].done.store(p + 1, std::memory_order_release);
+        finish(s, p + 1);
     }
 
     // y := y / ||y|| over share s, as scal does it, unless the norm reads y
@@ -358,13 +427,34 @@ struct Sweep {
                 scaled = true;
             }
         }
-        shares[s].done.store(last + 1, std::memory_order_release);
+        finish(s, last + 1);
     }
 
-    // The coefficient of step p > 0 from the sums of the step before.
+    // The coefficient of step p > 0 from the sums of the step before, in
+    // block order as sumBlocks adds them.
     T coefficient(int p, int team) const {
         if (p > k) return T(0);  // the scale comes from the squares
-        return static_cast<T>(blockOrderSum(partial[(p - 1) % 2], kLine, team, W(0)));
+        const SumLine* set = lines[(p - 1) % 2];
+        const int perShare = linesPerShare(team);
+        W sum = W(0);
+        for (int s = 0; s < team; ++s) {
+            const SumLine* own = set + s * perShare;
+            for (int j = 0, count = blocksOf(s, team); j < count; ++j)
+                sum += own[j / kSumsPerLine].get(j % kSumsPerLine);
+        }
+        return static_cast<T>(sum);
+    }
+
+    // Whether every share's sums of step p have arrived; all the lines are
+    // read at once, so that their misses overlap.
+    bool summed(int p, int team) const {
+        const SumLine* set = lines[p % 2];
+        const int perShare = linesPerShare(team);
+        bool all = true;
+        for (int s = 0; s < team; ++s)
+            for (int l = 0, count = linesOf(s, team); l < count; ++l)
+                all &= set[s * perShare + l].step.load(std::memory_order_acquire) > p;
+        return all;
     }
 
     // The block sums of a step in block order, as sumBlocks adds them.
@@ -408,7 +498,7 @@ struct Sweep {
                 bool ranFirst = s == 0;
                 int checks = 0;
                 plix::spinUntil([&] {
-                    if (finished(team) > p) return true;
+                    if (p <= k ? summed(p, team) : finished(team) > p) return true;
                     if (++checks > kChecksBeforeTaking) {
                         for (int t = 0; t < team; ++t) {
                             if (!claim(t, p)) continue;
@@ -449,6 +539,7 @@ Real<T> gramSchmidt(int n, int k, BasisAt<T> at, const void* basis, T* h, T* y,
         return norm;
     }
     Sweep<T> sweep(n, k, at, basis, h, y, normalize);
+    sweep.clearLines(team);
     auto body = [&](int member, int size) { sweep.member(member, size); };
     plix::runTeam(team, false, body);
     if (normalize && !sweep.scaled) {
