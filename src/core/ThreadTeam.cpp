@@ -60,6 +60,7 @@ struct Pool {
     std::mutex grow;
     std::atomic<int> workers{0};
     std::atomic<int> looping{0};  // workers that have reached their loop
+    std::atomic<bool> startFailed{false};  // the system refused the last start
     uint64_t run = 0;  // under dispatch
     // The task of the current run, written before its shares open.
     alignas(64) TeamTask task = nullptr;
@@ -147,19 +148,26 @@ void workerLoop(Pool* p, int member) {
     }
 }
 
-// Workers for members 1 .. threads - 1, as many as can be started.
-int ensureWorkers(Pool& p, int threads) {
+// Workers for members 1 .. threads - 1, as many as can be started. Once the
+// system has refused one, only a call with `retry` (before the iterations)
+// tries again: every try allocates, and a kernel would try at every call.
+int ensureWorkers(Pool& p, int threads, bool retry) {
     const int wanted = std::min(threads, kMaxMembers) - 1;
     if (p.workers.load(std::memory_order_acquire) >= wanted) return wanted;
+    if (!retry && p.startFailed.load(std::memory_order_acquire)) return p.workers.load();
     std::lock_guard<std::mutex> lock(p.grow);
+    bool failed = false;
     try {
         for (int w = p.workers.load(); w < wanted; ++w) {
             std::thread(workerLoop, &p, w + 1).detach();
             p.workers.store(w + 1, std::memory_order_release);
         }
     } catch (const std::system_error&) {
+        failed = true;
     } catch (const std::bad_alloc&) {
+        failed = true;
     }
+    p.startFailed.store(failed, std::memory_order_release);
     return p.workers.load();
 }
 
@@ -171,7 +179,7 @@ int maxTeam() {
 }
 
 void prepareTeam(int threads) {
-    if (threads > 1 && !inTeam) ensureWorkers(pool(), threads);
+    if (threads > 1 && !inTeam) ensureWorkers(pool(), threads, true);
 }
 
 void runTeamTask(int team, bool together, TeamTask task, void* context) {
@@ -180,7 +188,7 @@ void runTeamTask(int team, bool together, TeamTask task, void* context) {
         return;
     }
     Pool& p = pool();
-    team = std::min(team, ensureWorkers(p, team) + 1);
+    team = std::min(team, ensureWorkers(p, team, false) + 1);
     std::unique_lock<std::mutex> lock(p.dispatch, std::try_to_lock);
     if (team <= 1 || !lock.owns_lock()) {
         task(context, 0, 1);

@@ -29,7 +29,9 @@ namespace plix {
 int maxTeam();
 
 // Starts the workers a team of `threads` needs, so that no thread is started
-// (and nothing allocated) inside a solver's iteration.
+// (and nothing allocated) inside a solver's iteration. Where the system
+// refuses a thread, kernels run on the workers there are, and only this tries
+// again.
 void prepareTeam(int threads);
 
 // Share `member` of `team` shares of a task.

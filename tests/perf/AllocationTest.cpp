@@ -1,12 +1,19 @@
 // Allocation behaviour of a solve: the solver loops allocate nothing, and
 // loading CSR data uses the caller's arrays in place.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <fstream>
 #include <limits>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "plix_sparse.h"
@@ -110,6 +117,21 @@ protected:
         return least;
     }
 
+    // A solve of longIterations allocates no more than one of shortIterations.
+    // A worker thread that the system refused is tried again at every execute
+    // (before the iterations), so on a loaded machine an execute's count now
+    // and then moves with a start that succeeds or fails; the comparison is
+    // made again then, where a per-iteration allocation would grow each time.
+    void expectSameCount(int shortIterations, int longIterations) {
+        Counted shortRun, longRun;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            shortRun = fewest(shortIterations);
+            longRun = fewest(longIterations);
+            if (longRun.count <= shortRun.count + 2) break;
+        }
+        expectNoPerIterationGrowth(shortRun, longRun);
+    }
+
     plixSparseHandle handle = nullptr;
     plixSparsePlan plan = nullptr;
 };
@@ -175,9 +197,7 @@ TEST_F(SolveAllocations, CountDoesNotGrowWithIterations) {
             ASSERT_EQ(solver.set(handle, plan), plixSparseNoError);
             ASSERT_EQ(pc.set(handle, plan), plixSparseNoError);
             execute(1);  // loads and sets up
-            Counted shortRun = fewest(2);
-            Counted longRun = fewest(16);
-            expectNoPerIterationGrowth(shortRun, longRun);
+            expectSameCount(2, 16);
         }
     }
 }
@@ -211,11 +231,78 @@ TEST_F(SolveAllocations, CountDoesNotGrowWithIterationsInEveryValueType) {
             ASSERT_EQ(solver.set(handle, plan), plixSparseNoError);
             ASSERT_EQ(setIlu0(handle, plan), plixSparseNoError);
             execute(1);
-            Counted shortRun = fewest(2);
-            Counted longRun = fewest(6);
-            expectNoPerIterationGrowth(shortRun, longRun);
+            expectSameCount(2, 6);
         }
     }
+}
+
+// Where the system refuses the workers' threads, the kernels run on the
+// threads there are and try no start inside the iterations, where every try
+// would allocate. A forked child starts with no workers, and its handle's
+// thread; an address-space limit then leaves no room for a worker's stack.
+TEST(SolveAllocationsWithoutWorkers, CountDoesNotGrowWhenWorkersCannotStart) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's shadow memory needs more address space than the limit leaves";
+#else
+    ASSERT_TRUE(hooksInstalled);
+    enum { kPassed = 0, kGrew = 1, kFailed = 2, kThreadsStarted = 3 };
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The handle's own thread belongs to the process that creates it.
+        plixSparseHandle handle = nullptr;
+        plixSparsePlan plan = nullptr;
+        Poisson a(30);
+        std::vector<double> x(a.n), b(a.n, 1.0);
+        if (plixSparseCreate(&handle) != plixSparseNoError ||
+            plixSparseCreatePlan(handle, &plan) != plixSparseNoError ||
+            plixSparseSetDcsrData(handle, plan, nullptr, a.n, a.nnz(), a.values.data(),
+                                  a.rowPtr.data(), a.colInd.data(), x.data(),
+                                  b.data()) != plixSparseNoError ||
+            setCg(handle, plan) != plixSparseNoError ||
+            setJacobi(handle, plan) != plixSparseNoError)
+            _exit(kFailed);
+        auto run = [&](int iterations) -> long long {
+            plixSparseConfig config;
+            if (plixSparseConfigInit(handle, &config) != plixSparseNoError) _exit(kFailed);
+            config.relativeTolerance = config.absoluteTolerance = 1e-300;
+            config.divergenceTolerance = std::numeric_limits<double>::infinity();
+            config.maxIterations = iterations;
+            config.residualVector = nullptr;
+            config.useInitialGuess = config.useBestAnswer = config.useStagnationCheck = 0;
+            plixSparseResult result;
+            plixSparseStatus status = plixSparseNoError;
+            const Counted c = countDuring(
+                [&] { status = plixSparseExecutePlan(handle, plan, &config, &result); });
+            if (status != plixSparseNonConvergence || result.iterations != iterations)
+                _exit(kFailed);
+            return c.count;
+        };
+        long long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t room = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (4 << 20);
+        const rlimit limit{room, room};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(kFailed);
+        try {
+            std::thread([] {}).join();
+            _exit(kThreadsStarted);
+        } catch (const std::system_error&) {
+        }
+        run(1);  // loads and sets up
+        long long shortRun = run(2), longRun = run(16);
+        for (int k = 0; k < 2; ++k) {
+            shortRun = std::min(shortRun, run(2));
+            longRun = std::min(longRun, run(16));
+        }
+        _exit(shortRun > 0 && longRun <= shortRun + 2 ? kPassed : kGrew);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kThreadsStarted)
+        GTEST_SKIP() << "a thread started within the limit (on a stack the process had cached)";
+    EXPECT_EQ(WEXITSTATUS(status), kPassed);
+#endif
 }
 
 // Loading CSR data keeps the caller's arrays: an execute with no solver
