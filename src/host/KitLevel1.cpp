@@ -330,6 +330,7 @@ struct Sweep {
     T* h;
     T* y;
     int last;  // the last step
+    int ranWith = 1;  // the members the sweep ran with, set by member 0
     Real<T> norm{0};
     bool scaled = false;  // y scaled by step k + 1
     Share shares[kMaxSweepShares];
@@ -415,7 +416,7 @@ struct Sweep {
     // y := y / ||y|| over share s, as scal does it, unless the norm reads y
     // again; the runner of share 0 records the norm.
     void scale(int s, int team) {
-        const double sum = blockOrderSum(squares, kSquaresLine, team, 0.0);
+        const double sum = squaresSum(team);
         if (!normScansAgain<T>(sum)) {
             const Real<T> yNorm = normOfSquares(sum, n, y, 1);
             const T inverse = T(Real<T>(1) / yNorm);
@@ -457,13 +458,13 @@ struct Sweep {
         return all;
     }
 
-    // The block sums of a step in block order, as sumBlocks adds them.
-    template <class V, class Sum>
-    Sum blockOrderSum(const V* sums, int line, int team, Sum sum) const {
+    // The blocks' sums of squares of y in block order, as sumBlocks adds them.
+    double squaresSum(int team) const {
+        double sum = 0;
         for (int s = 0; s < team; ++s) {
             const int last = plix::splitPoint(blocks, team, s + 1);
             for (int b = plix::splitPoint(blocks, team, s); b < last; ++b)
-                sum += sums[b + s * line];
+                sum += squares[b + s * kSquaresLine];
         }
         return sum;
     }
@@ -510,8 +511,7 @@ struct Sweep {
                 });
                 if (p == last) {
                     if (ranFirst && last == k)
-                        norm = normOfSquares(blockOrderSum(squares, kSquaresLine, team, 0.0), n,
-                                             y, 1);
+                        norm = normOfSquares(squaresSum(team), n, y, 1);
                     return;
                 }
                 // Another member took this one's next share: join again.
@@ -540,12 +540,15 @@ Real<T> gramSchmidt(int n, int k, BasisAt<T> at, const void* basis, T* h, T* y,
     }
     Sweep<T> sweep(n, k, at, basis, h, y, normalize);
     sweep.clearLines(team);
-    auto body = [&](int member, int size) { sweep.member(member, size); };
+    // The team can come smaller than asked (workers refused, another caller
+    // running); the squares lie where the members that ran put them.
+    auto body = [&](int member, int size) {
+        if (member == 0) sweep.ranWith = size;
+        sweep.member(member, size);
+    };
     plix::runTeam(team, false, body);
     if (normalize && !sweep.scaled) {
-        sweep.norm = normOfSquares(sweep.blockOrderSum(sweep.squares, Sweep<T>::kSquaresLine, team,
-                                                       0.0),
-                                   n, y, 1);
+        sweep.norm = normOfSquares(sweep.squaresSum(sweep.ranWith), n, y, 1);
         scal(n, T(Real<T>(1) / sweep.norm), y, 1);
     }
     return sweep.norm;

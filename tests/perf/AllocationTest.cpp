@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
@@ -49,6 +48,33 @@ Counted countDuring(F&& f) {
     return {allocationCount.load() - c0, allocationBytes.load() - b0};
 }
 
+// A configuration that runs exactly `iterations` iterations: no tolerance is
+// met, nothing stops the run early. False if the handle refuses the defaults.
+bool configureFixedIterations(plixSparseHandle handle, int iterations, plixSparseConfig& config) {
+    if (plixSparseConfigInit(handle, &config) != plixSparseNoError) return false;
+    config.relativeTolerance = 1e-300;
+    config.absoluteTolerance = 1e-300;
+    config.divergenceTolerance = std::numeric_limits<double>::infinity();
+    config.maxIterations = iterations;
+    config.residualVector = nullptr;
+    config.useInitialGuess = 0;
+    config.useBestAnswer = 0;
+    config.useStagnationCheck = 0;
+    return true;
+}
+
+// The fewest allocations of a few runs of run().
+template <class Run>
+Counted fewestOf(Run run) {
+    constexpr int kRuns = 3;
+    Counted least = run();
+    for (int k = 1; k < kRuns; ++k) {
+        const Counted c = run();
+        if (c.count < least.count) least = c;
+    }
+    return least;
+}
+
 // ---------------------------------------------------------------- fixture
 
 // 7-point Laplacian on an m^3 grid, 0-based CSR with ascending columns.
@@ -84,15 +110,7 @@ protected:
     }
     plixSparseConfig fixedIterations(int iterations) {
         plixSparseConfig config;
-        EXPECT_EQ(plixSparseConfigInit(handle, &config), plixSparseNoError);
-        config.relativeTolerance = 1e-300;
-        config.absoluteTolerance = 1e-300;
-        config.divergenceTolerance = std::numeric_limits<double>::infinity();
-        config.maxIterations = iterations;
-        config.residualVector = nullptr;
-        config.useInitialGuess = 0;
-        config.useBestAnswer = 0;
-        config.useStagnationCheck = 0;
+        EXPECT_TRUE(configureFixedIterations(handle, iterations, config));
         return config;
     }
     // Allocations of one execute that runs the given number of iterations.
@@ -108,13 +126,7 @@ protected:
     }
 
     Counted fewest(int iterations) {
-        constexpr int kExecutes = 3;
-        Counted least = execute(iterations);
-        for (int k = 1; k < kExecutes; ++k) {
-            const Counted c = execute(iterations);
-            if (c.count < least.count) least = c;
-        }
-        return least;
+        return fewestOf([&] { return execute(iterations); });
     }
 
     // A solve of longIterations allocates no more than one of shortIterations.
@@ -262,21 +274,16 @@ TEST(SolveAllocationsWithoutWorkers, CountDoesNotGrowWhenWorkersCannotStart) {
             setCg(handle, plan) != plixSparseNoError ||
             setJacobi(handle, plan) != plixSparseNoError)
             _exit(kFailed);
-        auto run = [&](int iterations) -> long long {
+        auto run = [&](int iterations) {
             plixSparseConfig config;
-            if (plixSparseConfigInit(handle, &config) != plixSparseNoError) _exit(kFailed);
-            config.relativeTolerance = config.absoluteTolerance = 1e-300;
-            config.divergenceTolerance = std::numeric_limits<double>::infinity();
-            config.maxIterations = iterations;
-            config.residualVector = nullptr;
-            config.useInitialGuess = config.useBestAnswer = config.useStagnationCheck = 0;
+            if (!configureFixedIterations(handle, iterations, config)) _exit(kFailed);
             plixSparseResult result;
             plixSparseStatus status = plixSparseNoError;
             const Counted c = countDuring(
                 [&] { status = plixSparseExecutePlan(handle, plan, &config, &result); });
             if (status != plixSparseNonConvergence || result.iterations != iterations)
                 _exit(kFailed);
-            return c.count;
+            return c;
         };
         long long pages = 0;
         std::ifstream("/proc/self/statm") >> pages;
@@ -289,12 +296,9 @@ TEST(SolveAllocationsWithoutWorkers, CountDoesNotGrowWhenWorkersCannotStart) {
         } catch (const std::system_error&) {
         }
         run(1);  // loads and sets up
-        long long shortRun = run(2), longRun = run(16);
-        for (int k = 0; k < 2; ++k) {
-            shortRun = std::min(shortRun, run(2));
-            longRun = std::min(longRun, run(16));
-        }
-        _exit(shortRun > 0 && longRun <= shortRun + 2 ? kPassed : kGrew);
+        const Counted shortRun = fewestOf([&] { return run(2); });
+        const Counted longRun = fewestOf([&] { return run(16); });
+        _exit(shortRun.count > 0 && longRun.count <= shortRun.count + 2 ? kPassed : kGrew);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -3,13 +3,16 @@
 // that start late or lose their core leave their shares to the others.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <complex>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Threads.h"
+#include "core/ThreadTeam.h"
 #include "host/SparseKit.h"
 
 namespace {
@@ -108,6 +111,42 @@ TEST(GramSchmidtSweep, EqualsItsKernelsInEveryTypeAndTeam) {
     expectSweepEqualsKernels<double>("double");
     expectSweepEqualsKernels<std::complex<float>>("complex float");
     expectSweepEqualsKernels<std::complex<double>>("complex double");
+}
+
+// A sweep whose team is in use by another caller runs alone. Where the
+// squares' sum falls below the normal range the norm reads y again, and the
+// sum is found where the members that ran put the squares: a sweep of the
+// whole team ran first at the same place and left its own there.
+TEST(GramSchmidtSweep, ATinyVectorNormalisedWhileAnotherCallerHoldsTheTeam) {
+    using T = double;
+    constexpr int n = 27000, k = 2;
+    const Basis<T> basis(n, k);
+    Basis<T> tiny(n, k);
+    for (auto& v : tiny.vectors)
+        for (T& e : v) e *= 1e-150;
+    withThreads(allThreads(), [&] {
+        State<T> whole(n, k), reference(n, k);
+        composed(basis, reference, true);
+        swept(basis, whole, true);
+        EXPECT_TRUE(whole == reference);
+
+        std::atomic<bool> held{false}, release{false};
+        auto hold = [&](int member, int) {
+            if (member != 0) return;
+            held = true;
+            while (!release.load()) std::this_thread::yield();
+        };
+        std::thread holder([&] { plix::runTeam(2, false, hold); });
+        while (!held.load()) std::this_thread::yield();
+        State<T> alone(n, k), tinyReference(n, k);
+        for (auto* s : {&alone, &tinyReference})
+            for (T& e : s->y) e *= 1e-150;
+        composed(tiny, tinyReference, true);
+        swept(tiny, alone, true);
+        release = true;
+        holder.join();
+        EXPECT_TRUE(alone == tinyReference) << alone.norm << " against " << tinyReference.norm;
+    });
 }
 
 // Busy threads on every core make the team's members start late and lose
