@@ -699,10 +699,16 @@ Outcome runCase(const Csr& a, const Case& c, int iterations, double tolerance, i
 
 // Loading CSR data in place: an execute with no solver only loads the data
 // and delivers x. Returns its load time and what it allocated.
+// What an execute allocates for itself whatever the size (its records and
+// texts), less than this; below twice this, a copy cannot be told from it.
+constexpr long long kBookkeepingBytes = 16 << 10;
+
 struct LoadCheck {
     double overheadSeconds = 0;
     long long allocatedBytes = 0;
     long long arrayBytes = 0;
+    // x or b: a copy of any caller array allocates at least this.
+    long long smallestArrayBytes = 0;
     double memcpySeconds = 0;
 };
 
@@ -733,6 +739,7 @@ LoadCheck checkLoad(const Csr& a) {
     out.arrayBytes = a.nnz() * static_cast<long long>(sizeof(double) + sizeof(int)) +
                      (static_cast<long long>(n) + 1) * sizeof(int) +
                      2LL * n * static_cast<long long>(sizeof(double));
+    out.smallestArrayBytes = static_cast<long long>(n) * sizeof(double);
     std::vector<double> v(a.values.size());
     std::vector<int> ci(a.colInd.size()), rp(a.rowPtr.size());
     std::vector<double> xx(n), bb(n);
@@ -1076,14 +1083,19 @@ int main(int argc, char** argv) {
                 "-> %s\n",
                 load.overheadSeconds * 1e3, load.allocatedBytes, load.arrayBytes / 1e6,
                 load.memcpySeconds * 1e3,
-                load.allocatedBytes < load.arrayBytes / 100 ? "no copy" : "COPIES");
+                load.smallestArrayBytes < 2 * kBookkeepingBytes ? "too small to tell"
+                : load.allocatedBytes < load.smallestArrayBytes / 2 ? "no copy"
+                                                                     : "COPIES");
 
     std::printf("\nallocations per execute (full / quarter iteration count):\n");
     bool steady = true;
     for (const Row& r : rows) {
         std::printf("  %-20s %c  %lld / %lld\n", r.c->label, r.c->type, r.o.allocationsLong,
                     r.o.allocationsShort);
-        steady = steady && r.o.allocationsLong == r.o.allocationsShort;
+        // The result texts (printed residuals and times) and the handle's run
+        // list can take one or two more in an execute; an allocation per
+        // iteration would add hundreds.
+        steady = steady && r.o.allocationsLong <= r.o.allocationsShort + 2;
     }
     std::printf("  -> %s\n", steady ? "no allocation inside the iteration loops"
                                     : "ALLOCATIONS GROW WITH THE ITERATION COUNT");
