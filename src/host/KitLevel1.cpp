@@ -13,6 +13,7 @@
 #include "host/KitReductions.h"
 
 namespace SparseKit {
+PLIX_KIT_ISA_BEGIN
 
 using reduce::conjugateAccumulate;
 using reduce::forEachBlock;
@@ -64,6 +65,7 @@ inline void axpyRange(long long begin, long long end, T alpha, const T* x, T* y)
 
 template <class T>
 void axpy(int n, T alpha, const T* x, int incx, T* y, int incy) {
+    PLIX_KIT_HAND_OVER(axpy(n, alpha, x, incx, y, incy));
     if (n <= 0) return;
     x = stridedStart(x, n, incx);
     y = stridedStart(y, n, incy);
@@ -77,6 +79,7 @@ void axpy(int n, T alpha, const T* x, int incx, T* y, int incy) {
 
 template <class T>
 void copy(int n, const T* x, int incx, T* y, int incy) {
+    PLIX_KIT_HAND_OVER(copy(n, x, incx, y, incy));
     if (n <= 0) return;
     x = stridedStart(x, n, incx);
     y = stridedStart(y, n, incy);
@@ -86,6 +89,7 @@ void copy(int n, const T* x, int incx, T* y, int incy) {
 
 template <class T>
 void scal(int n, T alpha, T* x, int incx) {
+    PLIX_KIT_HAND_OVER(scal(n, alpha, x, incx));
     // BLAS leaves a non-positive increment alone.
     if (n <= 0 || incx <= 0) return;
     const long long ix = incx;
@@ -94,6 +98,7 @@ void scal(int n, T alpha, T* x, int incx) {
 
 template <class T>
 void aypx(int n, T alpha, const T* x, int incx, T* y, int incy) {
+    PLIX_KIT_HAND_OVER(aypx(n, alpha, x, incx, y, incy));
     if (n <= 0) return;
     const T one(1);
     // scal leaves y alone for a non-positive increment; axpy still adds x.
@@ -114,6 +119,7 @@ void aypx(int n, T alpha, const T* x, int incx, T* y, int incy) {
 
 template <class T>
 T dot(int n, const T* x, int incx, const T* y, int incy) {
+    PLIX_KIT_HAND_OVER(dot(n, x, incx, y, incy));
     using W = typename Wide<T>::type;
     if (n <= 0) return T(0);
     x = stridedStart(x, n, incx);
@@ -128,6 +134,7 @@ T dot(int n, const T* x, int incx, const T* y, int incy) {
 
 template <class T>
 Real<T> nrm2(int n, const T* x, int incx) {
+    PLIX_KIT_HAND_OVER(nrm2(n, x, incx));
     // BLAS returns 0 for a non-positive increment.
     if (n <= 0 || incx <= 0) return Real<T>(0);
     const int blocks = blockCount(n);
@@ -143,6 +150,7 @@ Real<T> nrm2(int n, const T* x, int incx) {
 
 template <class T>
 void axpyPair(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v) {
+    PLIX_KIT_HAND_OVER(axpyPair(n, alpha, x, y, beta, u, v));
     if (n <= 0) return;
     plix::parallelForSimd(n, n >= kParallelThreshold, [&](int i) {
         y[i] += alpha * x[i];
@@ -152,6 +160,7 @@ void axpyPair(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v) {
 
 template <class T>
 void axpyAypx(int n, T alpha, const T* x, T beta, const T* u, T* y) {
+    PLIX_KIT_HAND_OVER(axpyAypx(n, alpha, x, beta, u, y));
     if (n <= 0) return;
     const T one(1);
     plix::parallelForSimd(n, n >= kParallelThreshold, [&](int i) {
@@ -163,6 +172,7 @@ void axpyAypx(int n, T alpha, const T* x, T beta, const T* u, T* y) {
 
 template <class T>
 void dotPair(int n, const T* x, const T* y, const T* u, T& xy, T& xu) {
+    PLIX_KIT_HAND_OVER(dotPair(n, x, y, u, xy, xu));
     using W = typename Wide<T>::type;
     if (n <= 0) {
         xy = xu = T(0);
@@ -180,6 +190,7 @@ void dotPair(int n, const T* x, const T* y, const T* u, T& xy, T& xu) {
 
 template <class T>
 T axpyDot(int n, T alpha, const T* x, T* y, const T* u) {
+    PLIX_KIT_HAND_OVER(axpyDot(n, alpha, x, y, u));
     using W = typename Wide<T>::type;
     if (n <= 0) return T(0);
     const int blocks = blockCount(n);
@@ -193,6 +204,7 @@ T axpyDot(int n, T alpha, const T* x, T* y, const T* u) {
 
 template <class T>
 Real<T> axpyNrm2(int n, T alpha, const T* x, T* y) {
+    PLIX_KIT_HAND_OVER(axpyNrm2(n, alpha, x, y));
     if (n <= 0) return Real<T>(0);
     const int blocks = blockCount(n);
     double partial[kMaxBlocks];
@@ -205,6 +217,7 @@ Real<T> axpyNrm2(int n, T alpha, const T* x, T* y) {
 
 template <class T>
 Real<T> axpyPairNrm2(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v) {
+    PLIX_KIT_HAND_OVER(axpyPairNrm2(n, alpha, x, y, beta, u, v));
     if (n <= 0) return Real<T>(0);
     const int blocks = blockCount(n);
     double partial[kMaxBlocks];
@@ -242,6 +255,7 @@ Real<T> axpyPairNrm2Then(int n, T alpha, const T* x, T* y, T beta, const T* u, T
 template <class T>
 Real<T> axpyPairNrm2Dot(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v,
                         const T* w, T& vw) {
+    PLIX_KIT_HAND_OVER(axpyPairNrm2Dot(n, alpha, x, y, beta, u, v, w, vw));
     return axpyPairNrm2Then(n, alpha, x, y, beta, u, v, vw,
                             [&](long long begin, long long end, auto& sum) {
                                 conjugateAccumulate(w, begin, end, 1, v, 1, sum);
@@ -251,6 +265,7 @@ Real<T> axpyPairNrm2Dot(int n, T alpha, const T* x, T* y, T beta, const T* u, T*
 template <class T>
 Real<T> axpyPairNrm2DiagDot(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v,
                             const T* d, T* z, T& vz) {
+    PLIX_KIT_HAND_OVER(axpyPairNrm2DiagDot(n, alpha, x, y, beta, u, v, d, z, vz));
     const T one(1), zero(0);
     return axpyPairNrm2Then(n, alpha, x, y, beta, u, v, vz,
                             [&](long long begin, long long end, auto& sum) {
@@ -528,6 +543,7 @@ struct Sweep {
 template <class T>
 Real<T> gramSchmidt(int n, int k, BasisAt<T> at, const void* basis, T* h, T* y,
                     bool normalize) {
+    PLIX_KIT_HAND_OVER(gramSchmidt(n, k, at, basis, h, y, normalize));
     const int team =
         n >= kParallelThreshold
             ? std::min(plix::teamFor(blockCount(n), kMinSweepShareBlocks), kMaxSweepShares)
@@ -556,6 +572,7 @@ Real<T> gramSchmidt(int n, int k, BasisAt<T> at, const void* basis, T* h, T* y,
 
 template <class T>
 void axpyMany(int n, int k, const T* alpha, BasisAt<T> at, const void* basis, T* y) {
+    PLIX_KIT_HAND_OVER(axpyMany(n, k, alpha, at, basis, y));
     if (n <= 0 || k <= 0) return;
     // Each piece of a share of y takes every update in turn while it stays in
     // cache; the pieces are long enough for the other vectors to stream.
@@ -594,5 +611,31 @@ void axpyMany(int n, int k, const T* alpha, BasisAt<T> at, const void* basis, T*
     template void axpyMany<T>(int, int, const T*, BasisAt<T>, const void*, T*);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_KIT_LEVEL1)
 #undef PLIX_INSTANTIATE_KIT_LEVEL1
+
+PLIX_KIT_ISA_END
+
+#if !defined(PLIX_KIT_WIDE)
+namespace {
+
+bool processorHasWide() {
+#if defined(PLIX_KIT_HAS_WIDE)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+std::atomic<bool> wideOn{true};
+
+}  // namespace
+
+bool wideKernels() {
+    static const bool supported = processorHasWide();
+    return supported && wideOn.load(std::memory_order_relaxed);
+}
+
+void useWideKernels(bool on) { wideOn.store(on, std::memory_order_relaxed); }
+#endif
 
 }  // namespace SparseKit

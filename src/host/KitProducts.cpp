@@ -9,6 +9,7 @@
 #include "host/KitReductions.h"
 
 namespace SparseKit {
+PLIX_KIT_ISA_BEGIN
 
 namespace {
 
@@ -68,6 +69,7 @@ void scaleOutput(int n, T beta, T* y) {
 template <class T>
 void csrmv(char trans, int m, int k, T alpha, const char* matdescra, const T* val,
            const int* indx, const int* pntrb, const int* pntre, const T* x, T beta, T* y) {
+    PLIX_KIT_HAND_OVER(csrmv(trans, m, k, alpha, matdescra, val, indx, pntrb, pntre, x, beta, y));
     if (m <= 0 && k <= 0) return;
     const int base = baseOf(matdescra);
     const EntryFilter filter(matdescra);
@@ -107,6 +109,7 @@ void csrmv(char trans, int m, int k, T alpha, const char* matdescra, const T* va
 
 template <class T>
 void diagmv(int m, T alpha, const T* d, const T* x, T beta, T* y) {
+    PLIX_KIT_HAND_OVER(diagmv(m, alpha, d, x, beta, y));
     if (m <= 0) return;
     if (isZero(beta)) {
         plix::parallelForSimd(m, m >= kParallelThreshold,
@@ -120,6 +123,7 @@ void diagmv(int m, T alpha, const T* d, const T* x, T beta, T* y) {
 template <class T>
 T csrmvDot(int m, T alpha, const char* matdescra, const T* val, const int* indx,
            const int* pntrb, const int* pntre, const T* x, T beta, T* y, const T* w) {
+    PLIX_KIT_HAND_OVER(csrmvDot(m, alpha, matdescra, val, indx, pntrb, pntre, x, beta, y, w));
     if (m <= 0) return T(0);
     const int base = baseOf(matdescra);
     const EntryFilter filter(matdescra);
@@ -140,6 +144,7 @@ T csrmvDot(int m, T alpha, const char* matdescra, const T* val, const int* indx,
 template <class T>
 void csrmvDotPair(int m, const char* matdescra, const T* val, const int* indx, const int* pntrb,
                   const int* pntre, const T* x, T* y, const T* u, T& yy, T& yu) {
+    PLIX_KIT_HAND_OVER(csrmvDotPair(m, matdescra, val, indx, pntrb, pntre, x, y, u, yy, yu));
     using W = typename Wide<T>::type;
     if (m <= 0) {
         yy = yu = T(0);
@@ -166,6 +171,7 @@ void csrmvDotPair(int m, const char* matdescra, const T* val, const int* indx, c
     yu = reduce::sumBlocks<T>(partialU, blocks);
 }
 
+#if !defined(PLIX_KIT_WIDE)
 void findBlockReach(int m, const char* matdescra, const int* indx, const int* pntrb,
                     const int* pntre, BlockReach& reach) {
     reach.blocks = 0;
@@ -188,6 +194,7 @@ void findBlockReach(int m, const char* matdescra, const int* indx, const int* pn
     }, 1);
     reach.blocks = blocks;
 }
+#endif
 
 namespace {
 
@@ -256,6 +263,8 @@ template <class T>
 T aypxCsrmvDot(int m, T beta, const T* z, T* p, const char* matdescra, const T* val,
                const int* indx, const int* pntrb, const int* pntre, T* q, const T* w,
                const BlockReach& reach) {
+    PLIX_KIT_HAND_OVER(aypxCsrmvDot(m, beta, z, p, matdescra, val,
+                                    indx, pntrb, pntre, q, w, reach));
     using W = typename Wide<T>::type;
     if (m <= 0) return T(0);
     const int base = baseOf(matdescra);
@@ -280,6 +289,7 @@ T aypxCsrmvDot(int m, T beta, const T* z, T* p, const char* matdescra, const T* 
 
 template <class T>
 T diagmvDot(int m, T alpha, const T* d, const T* x, T beta, T* y, const T* w) {
+    PLIX_KIT_HAND_OVER(diagmvDot(m, alpha, d, x, beta, y, w));
     if (m <= 0) return T(0);
     auto rows = [&](auto betaZero) {
         return rowsThenDot(m, kParallelThreshold, w, y, [&](long long begin, long long end) {
@@ -294,6 +304,7 @@ T diagmvDot(int m, T alpha, const T* d, const T* x, T beta, T* y, const T* w) {
 template <class T>
 T csrmvDiagDot(int m, const char* matdescra, const T* val, const int* indx, const int* pntrb,
                const int* pntre, const T* x, T* y, const T* d, T* z, const T* w) {
+    PLIX_KIT_HAND_OVER(csrmvDiagDot(m, matdescra, val, indx, pntrb, pntre, x, y, d, z, w));
     if (m <= 0) return T(0);
     const int base = baseOf(matdescra);
     const EntryFilter filter(matdescra);
@@ -327,4 +338,5 @@ T csrmvDiagDot(int m, const char* matdescra, const T* val, const int* indx, cons
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_KIT_PRODUCTS)
 #undef PLIX_INSTANTIATE_KIT_PRODUCTS
 
+PLIX_KIT_ISA_END
 }  // namespace SparseKit

@@ -5,8 +5,10 @@
 #include <type_traits>
 
 #include "host/KitDetail.h"
+#include "host/KitIsa.h"
 
 namespace SparseKit {
+PLIX_KIT_ISA_BEGIN
 namespace reduce {
 
 using Iterative::IsComplex;
@@ -115,4 +117,5 @@ inline T sumBlocks(const typename Wide<T>::type* partial, int blocks) {
 }
 
 }  // namespace reduce
+PLIX_KIT_ISA_END
 }  // namespace SparseKit

@@ -1,5 +1,6 @@
 // The fused vector steps give the solvers' results bit for bit as the
-// composed single operations do, with one thread and with the whole team.
+// composed single operations do, with one thread and with the whole team, and
+// with the AVX2 kernels as with the baseline ones.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "SolverFixtures.h"
 #include "Threads.h"
+#include "host/SparseKit.h"
 #include "pc/Preconditioners.h"
 
 namespace {
@@ -217,7 +219,11 @@ TYPED_TEST(FusedSteps, EqualTheComposedOperationsOnOneThreadAndOnAll) {
     for (Method method : allMethods) {
         for (Pc pc : pcs) {
             SCOPED_TRACE(std::string(methodName(method)) + " pc " + std::to_string(int(pc)));
+            // The reference runs the baseline kernels, the fused runs the AVX2
+            // ones where the processor has them.
+            SparseKit::useWideKernels(false);
             const Run<T> reference = solve<T>(method, pc, false, 1);
+            SparseKit::useWideKernels(true);
             ASSERT_GT(reference.iterations, 0);
             for (int threads : {1, plixtest::allThreads()}) {
                 SCOPED_TRACE("threads " + std::to_string(threads));
