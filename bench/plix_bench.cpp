@@ -697,12 +697,12 @@ Outcome runCase(const Csr& a, const Case& c, int iterations, double tolerance, i
     return out;
 }
 
-// Loading CSR data in place: an execute with no solver only loads the data
-// and delivers x. Returns its load time and what it allocated.
 // What an execute allocates for itself whatever the size (its records and
 // texts), less than this; below twice this, a copy cannot be told from it.
 constexpr long long kBookkeepingBytes = 16 << 10;
 
+// Loading CSR data in place: an execute with no solver only loads the data
+// and delivers x. Returns its load time and what it allocated.
 struct LoadCheck {
     double overheadSeconds = 0;
     long long allocatedBytes = 0;
