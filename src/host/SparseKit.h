@@ -2,10 +2,10 @@
 // Our own sparse and vector kernels, following the math kit's calling
 // conventions (matdescra descriptors, job arrays, row begin/end arrays).
 // Templates over float, double, plix::Complex<float>, plix::Complex<double>,
-// instantiated in SparseKit.cpp.
+// instantiated in the Kit*.cpp files.
 //
-// Parallel kernels use OpenMP static schedules over fixed partitions that
-// depend only on the sizes, so results are identical for every thread count.
+// Parallel kernels split fixed partitions that depend only on the sizes over
+// the thread team, so results are identical for every thread count.
 #include <atomic>
 #include <vector>
 
