@@ -44,15 +44,36 @@ void futexWake(std::atomic<uint32_t>& word) {
 #endif
 }
 
-// Everything about one member's share sits on that member's own cache line:
-// the post it waits for, the run whose share is open (the thread that swaps
-// the run for 0 runs it) and the last run whose share finished. A post and a
-// join touch one line per member, never one line shared by all.
-struct alignas(64) Slot {
-    std::atomic<uint32_t> posted{0};  // futex word: changes with every post
-    std::atomic<uint32_t> sleeping{0};
-    std::atomic<uint64_t> open{0};
-    std::atomic<uint64_t> done{0};
+// Checks of the slots the caller makes after its own share before it takes a
+// share nobody has started, so that a worker asleep or without its core
+// delays nothing while awake workers keep their claims on lines of their own.
+constexpr int kChecksBeforeTaking = 64;
+
+// One member's share of a run on three lines. The caller writes the post and
+// the member's thread reads it: one transfer carries the whole of it. The
+// member's thread claims the run on a line that nobody else touches unless
+// the share is late, and stores its finish on a line that only the caller
+// reads.
+struct Slot {
+    struct alignas(64) Post {
+        std::atomic<uint32_t> posted{0};  // futex word: changes with every post
+        std::atomic<uint32_t> sleeping{0};
+        std::atomic<uint64_t> run{0};  // the run posted last, stored after the task
+        // The task of the run; it stays as it is until the share has finished.
+        TeamTask task = nullptr;
+        void* context = nullptr;
+        int team = 0;
+    } post;
+    alignas(64) std::atomic<uint64_t> claimed{0};  // the last run whose share was taken
+    alignas(64) std::atomic<uint64_t> done{0};     // the last run whose share finished
+
+    // Takes the share of run r unless a thread has taken it already.
+    bool claim(uint64_t r) {
+        uint64_t last = claimed.load(std::memory_order_relaxed);
+        return last < r &&
+               claimed.compare_exchange_strong(last, r, std::memory_order_acq_rel,
+                                               std::memory_order_relaxed);
+    }
 };
 
 struct Pool {
@@ -62,16 +83,7 @@ struct Pool {
     std::atomic<int> looping{0};  // workers that have reached their loop
     std::atomic<bool> startFailed{false};  // the system refused the last start
     uint64_t run = 0;  // under dispatch
-    // The task of the current run, written before its shares open.
-    alignas(64) TeamTask task = nullptr;
-    void* context = nullptr;
-    int team = 0;
     Slot slots[kMaxMembers];
-
-    bool claim(int share, uint64_t r) {
-        uint64_t expected = r;
-        return slots[share].open.compare_exchange_strong(expected, 0, std::memory_order_acq_rel);
-    }
 };
 
 thread_local bool inTeam = false;
@@ -110,7 +122,7 @@ Pool& pool() {
     return *currentPool.load(std::memory_order_acquire);
 }
 
-void waitForPost(Slot& slot, uint32_t seen) {
+void waitForPost(Slot::Post& slot, uint32_t seen) {
     for (int spin = 0; spin < kWorkerSpins; ++spin) {
         if (slot.posted.load(std::memory_order_acquire) != seen) return;
         cpuRelax();
@@ -134,13 +146,13 @@ void workerLoop(Pool* p, int member) {
     Slot& slot = p->slots[member];
     uint32_t seen = 0;
     for (;;) {
-        waitForPost(slot, seen);
-        seen = slot.posted.load(std::memory_order_acquire);
-        const uint64_t r = slot.open.load(std::memory_order_acquire);
-        // 0: the caller, free first, took the share.
-        if (r == 0 || !p->claim(member, r)) continue;
+        waitForPost(slot.post, seen);
+        seen = slot.post.posted.load(std::memory_order_acquire);
+        const uint64_t r = slot.post.run.load(std::memory_order_acquire);
+        // A share the caller, free first, took already is left.
+        if (!slot.claim(r)) continue;
         try {
-            p->task(p->context, member, p->team);
+            slot.post.task(slot.post.context, member, slot.post.team);
         } catch (...) {
             std::terminate();
         }
@@ -195,19 +207,21 @@ void runTeamTask(int team, bool together, TeamTask task, void* context) {
         return;
     }
     const uint64_t r = ++p.run;
-    p.task = task;
-    p.context = context;
-    p.team = team;
     for (int s = 1; s < team; ++s) {
-        Slot& slot = p.slots[s];
-        slot.open.store(r, std::memory_order_release);
-        slot.posted.store(static_cast<uint32_t>(r), std::memory_order_release);
+        Slot::Post& post = p.slots[s].post;
+        post.task = task;
+        post.context = context;
+        post.team = team;
+        post.run.store(r, std::memory_order_release);
+        post.posted.store(static_cast<uint32_t>(r), std::memory_order_release);
     }
     // Pairs with the fence of a worker going to sleep: either it sees the
     // post, or this sees it asleep.
     std::atomic_thread_fence(std::memory_order_seq_cst);
-    for (int s = 1; s < team; ++s)
-        if (p.slots[s].sleeping.load(std::memory_order_relaxed)) futexWake(p.slots[s].posted);
+    for (int s = 1; s < team; ++s) {
+        Slot::Post& post = p.slots[s].post;
+        if (post.sleeping.load(std::memory_order_relaxed)) futexWake(post.posted);
+    }
     inTeam = true;
     std::exception_ptr error;
     auto runMine = [&](int s) {
@@ -218,21 +232,23 @@ void runTeamTask(int team, bool together, TeamTask task, void* context) {
         }
     };
     runMine(0);
-    // Shares no worker has started are run here; then the join.
-    if (!together)
-        for (int s = 1; s < team; ++s)
-            if (p.slots[s].done.load(std::memory_order_acquire) != r && p.claim(s, r)) {
-                runMine(s);
-                p.slots[s].done.store(r, std::memory_order_relaxed);
-            }
-    // Every check reads all the slots at once: their lines sit in other cores'
-    // caches, and misses issued together overlap where one after another they
-    // would add up.
+    // The join; a share that no worker has started after a while is run
+    // here. Every check reads all the slots at once: their lines sit in other
+    // cores' caches, and misses issued together overlap where one after
+    // another they would add up.
+    int checks = 0;
     spinUntil([&] {
         bool all = true;
         for (int s = 1; s < team; ++s)
             all &= p.slots[s].done.load(std::memory_order_acquire) == r;
-        return all;
+        if (all || together || ++checks <= kChecksBeforeTaking) return all;
+        for (int s = 1; s < team; ++s) {
+            Slot& slot = p.slots[s];
+            if (slot.done.load(std::memory_order_acquire) == r || !slot.claim(r)) continue;
+            runMine(s);
+            slot.done.store(r, std::memory_order_relaxed);
+        }
+        return false;
     });
     inTeam = false;
     lock.unlock();

@@ -8,9 +8,9 @@
 // is posted, so an idle library keeps no core busy and a busy neighbour gets
 // the cores it needs.
 //
-// A share that no thread has started when the caller finishes its own is run
-// by the caller (or by any member that is free), so a worker that lost its
-// core to another program delays nothing. Teams whose members wait for one
+// A share that no thread has started shortly after the caller finishes its
+// own is run by the caller, so a worker asleep or without its core (another
+// program took it) delays nothing. Teams whose members wait for one
 // another (level barriers) ask for every share on its own thread instead.
 //
 // The team's size is the OpenMP limit (OMP_NUM_THREADS, omp_set_num_threads)

@@ -44,6 +44,36 @@ TEST(ThreadTeamTest, EveryShareRunsOnceWithTheTeamItWasGiven) {
     });
 }
 
+// Workers that have gone to sleep wake long after the caller has finished its
+// own share: the caller runs their shares, each once, and a worker that wakes
+// late runs none of them again.
+TEST(ThreadTeamTest, TheCallerRunsTheSharesOfSleepingWorkers) {
+    withThreads(std::max(4, allThreads()), [] {
+        const int team = std::max(4, allThreads());
+        plix::prepareTeam(team);
+        bool callerTookOne = false;
+        for (int round = 0; round < 50 && !callerTookOne; ++round) {
+            // Past the workers' spins and yields: they sleep.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const std::thread::id caller = std::this_thread::get_id();
+            std::vector<std::atomic<int>> runs(team);
+            std::vector<std::atomic<int>> byCaller(team);
+            auto body = [&](int s, int size) {
+                ASSERT_EQ(size, team);
+                ++runs[s];
+                if (std::this_thread::get_id() == caller) ++byCaller[s];
+            };
+            plix::runTeam(team, false, body);
+            for (int s = 0; s < team; ++s) ASSERT_EQ(runs[s].load(), 1) << s;
+            for (int s = 1; s < team; ++s) callerTookOne |= byCaller[s].load() > 0;
+            // A worker woken now finds its share taken.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            for (int s = 0; s < team; ++s) ASSERT_EQ(runs[s].load(), 1) << s;
+        }
+        EXPECT_TRUE(callerTookOne);
+    });
+}
+
 // The first hit of a predicate over the shares of a team, whichever share
 // finds its own first.
 TEST(ThreadTeamTest, FirstWhereFindsTheSmallestHit) {
