@@ -15,6 +15,8 @@
 namespace SparseKit {
 PLIX_KIT_ISA_BEGIN
 
+using reduce::BlockSums;
+using reduce::blockTeam;
 using reduce::conjugateAccumulate;
 using reduce::forEachBlock;
 using reduce::sumBlocks;
@@ -48,7 +50,7 @@ Real<T> normOfSquares(double sum, int n, const T* x, int incx) {
 
 // The norm from the blocks' sums of squares of x.
 template <class T>
-Real<T> finishNrm2(const double* partial, int blocks, int n, const T* x, int incx) {
+Real<T> finishNrm2(const BlockSums<double>& partial, int blocks, int n, const T* x, int incx) {
     double sum = 0;
     for (int b = 0; b < blocks; ++b) sum += partial[b];
     return normOfSquares(sum, n, x, incx);
@@ -125,7 +127,7 @@ T dot(int n, const T* x, int incx, const T* y, int incy) {
     x = stridedStart(x, n, incx);
     y = stridedStart(y, n, incy);
     const int blocks = blockCount(n);
-    W partial[kMaxBlocks];
+    BlockSums<W> partial(blocks, blockTeam(n, blocks, kParallelThreshold));
     forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
         conjugateAccumulate(x, begin, end, incx, y, incy, partial[b]);
     });
@@ -138,7 +140,7 @@ Real<T> nrm2(int n, const T* x, int incx) {
     // BLAS returns 0 for a non-positive increment.
     if (n <= 0 || incx <= 0) return Real<T>(0);
     const int blocks = blockCount(n);
-    double partial[kMaxBlocks];
+    BlockSums<double> partial(blocks, blockTeam(n, blocks, kParallelThreshold));
     forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
         partial[b] = sumSquares(x, begin, end, incx);
     });
@@ -179,7 +181,8 @@ void dotPair(int n, const T* x, const T* y, const T* u, T& xy, T& xu) {
         return;
     }
     const int blocks = blockCount(n);
-    W partialY[kMaxBlocks], partialU[kMaxBlocks];
+    const int team = blockTeam(n, blocks, kParallelThreshold);
+    BlockSums<W> partialY(blocks, team), partialU(blocks, team);
     forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
         conjugateAccumulate(x, begin, end, 1, y, 1, partialY[b]);
         conjugateAccumulate(x, begin, end, 1, u, 1, partialU[b]);
@@ -194,7 +197,7 @@ T axpyDot(int n, T alpha, const T* x, T* y, const T* u) {
     using W = typename Wide<T>::type;
     if (n <= 0) return T(0);
     const int blocks = blockCount(n);
-    W partial[kMaxBlocks];
+    BlockSums<W> partial(blocks, blockTeam(n, blocks, kParallelThreshold));
     forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
         axpyRange(begin, end, alpha, x, y);
         conjugateAccumulate(u, begin, end, 1, y, 1, partial[b]);
@@ -207,7 +210,7 @@ Real<T> axpyNrm2(int n, T alpha, const T* x, T* y) {
     PLIX_KIT_HAND_OVER(axpyNrm2(n, alpha, x, y));
     if (n <= 0) return Real<T>(0);
     const int blocks = blockCount(n);
-    double partial[kMaxBlocks];
+    BlockSums<double> partial(blocks, blockTeam(n, blocks, kParallelThreshold));
     forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
         axpyRange(begin, end, alpha, x, y);
         partial[b] = sumSquares(y, begin, end, 1);
@@ -220,7 +223,7 @@ Real<T> axpyPairNrm2(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v)
     PLIX_KIT_HAND_OVER(axpyPairNrm2(n, alpha, x, y, beta, u, v));
     if (n <= 0) return Real<T>(0);
     const int blocks = blockCount(n);
-    double partial[kMaxBlocks];
+    BlockSums<double> partial(blocks, blockTeam(n, blocks, kParallelThreshold));
     forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
         axpyRange(begin, end, alpha, x, y);
         axpyRange(begin, end, beta, u, v);
@@ -240,8 +243,9 @@ Real<T> axpyPairNrm2Then(int n, T alpha, const T* x, T* y, T beta, const T* u, T
         return Real<T>(0);
     }
     const int blocks = blockCount(n);
-    double squares[kMaxBlocks];
-    W products[kMaxBlocks];
+    const int team = blockTeam(n, blocks, kParallelThreshold);
+    BlockSums<double> squares(blocks, team);
+    BlockSums<W> products(blocks, team);
     forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
         axpyRange(begin, end, alpha, x, y);
         axpyRange(begin, end, beta, u, v);

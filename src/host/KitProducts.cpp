@@ -46,7 +46,7 @@ template <class T, class Rows>
 T rowsThenDot(int m, long long threshold, const T* w, const T* y, Rows rows) {
     using W = typename Wide<T>::type;
     const int blocks = blockCount(m);
-    W partial[kMaxBlocks];
+    reduce::BlockSums<W> partial(blocks, reduce::blockTeam(m, blocks, threshold));
     reduce::forEachBlock(m, blocks, threshold, [&](int b, long long begin, long long end) {
         rows(begin, end);
         reduce::conjugateAccumulate(w, begin, end, 1, y, 1, partial[b]);
@@ -153,7 +153,8 @@ void csrmvDotPair(int m, const char* matdescra, const T* val, const int* indx, c
     const int base = baseOf(matdescra);
     const EntryFilter filter(matdescra);
     const int blocks = blockCount(m);
-    W partialY[kMaxBlocks], partialU[kMaxBlocks];
+    const int team = reduce::blockTeam(m, blocks, kParallelThreshold / 8);
+    reduce::BlockSums<W> partialY(blocks, team), partialU(blocks, team);
     auto run = [&](auto filtered) {
         reduce::forEachBlock(m, blocks, kParallelThreshold / 8, [&](int b, long long begin,
                                                                     long long end) {
@@ -213,7 +214,7 @@ T updateThenBlocks(int m, const BlockReach& reach, Rows update, BlockRows blockR
     const int team = m >= kParallelThreshold / 8 && reach.blocks == blocks
                          ? std::min(plix::teamFor(blocks, 1), kMaxProductShares)
                          : 1;
-    W partial[kMaxBlocks];
+    reduce::BlockSums<W> partial(blocks, team);
     if (team <= 1) {
         update(0LL, static_cast<long long>(m));
         for (int b = 0; b < blocks; ++b) blockRows(b, partial[b]);

@@ -108,8 +108,39 @@ inline void forEachBlock(int n, int blocks, long long threshold, Body body) {
     }, plix::kParallelGrain / kMinBlockSize);
 }
 
+// The team forEachBlock asks for.
+inline int blockTeam(int n, int blocks, long long threshold) {
+    return n >= threshold ? plix::teamFor(blocks, plix::kParallelGrain / kMinBlockSize) : 1;
+}
+
+// The blocks' sums of a reduction. The members store them as their shares
+// end; each share's sums lie at least a cache line from the next share's, so
+// that no member waits for a line another is writing. The layout follows the
+// team asked for; a smaller team that runs instead stores to the same places.
+template <class W>
+class BlockSums {
+public:
+    BlockSums(int blocks, int team)
+        : blocks_(blocks), team_(team), pad_(team > 1 && team <= kPaddedShares ? kLine : 0) {}
+    W& operator[](int b) { return sums_[slot(b)]; }
+    const W& operator[](int b) const { return sums_[slot(b)]; }
+
+private:
+    static constexpr int kLine = sizeof(W) < 64 ? static_cast<int>(64 / sizeof(W)) : 1;
+    // Teams up to this size get the gaps.
+    static constexpr int kPaddedShares = 32;
+    // Block b after the gaps of the shares before its own (the last share s
+    // with splitPoint(blocks, team, s) <= b).
+    int slot(int b) const {
+        if (pad_ == 0) return b;
+        return b + static_cast<int>((static_cast<long long>(b + 1) * team_ - 1) / blocks_) * pad_;
+    }
+    int blocks_, team_, pad_;
+    alignas(64) W sums_[kMaxBlocks + kPaddedShares * kLine];
+};
+
 template <class T>
-inline T sumBlocks(const typename Wide<T>::type* partial, int blocks) {
+inline T sumBlocks(const BlockSums<typename Wide<T>::type>& partial, int blocks) {
     using W = typename Wide<T>::type;
     W sum = W(0);
     for (int b = 0; b < blocks; ++b) sum += partial[b];
