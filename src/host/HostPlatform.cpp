@@ -178,7 +178,7 @@ void HostPlatform::deliver(T* x) {
         if (permutation<T>()) permuteIn<T>(data.xArray(), data.bArray());                     \
     }                                                                                         \
     std::shared_ptr<Vector<T>> HostPlatform::createVector(T*, int n) {                        \
-        return std::make_shared<HostVectorAlloc<T>>(n, 1);                                    \
+        return std::make_shared<HostVectorAlloc<T>>(n, 1, store_);                            \
     }                                                                                         \
     std::shared_ptr<CsrMatrix<T>> HostPlatform::createCsrMatrix(T*, int n, int nnz,           \
                                                                 IndexBase base) {             \

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/VectorStore.h"
 #include "model/Platform.h"
 #include "plix_sparse.h"
 
@@ -58,6 +59,8 @@ private:
     template <class T> void deliver(T* x);
 
     plixSparseHostOptions options_;
+    // The solvers' work vectors, kept from one solve for the next.
+    std::shared_ptr<VectorStore> store_ = std::make_shared<VectorStore>();
     // Per value type, the permutation kept beside a reordered matrix.
     std::array<std::shared_ptr<const std::vector<int>>, 4> permutations_;
 };

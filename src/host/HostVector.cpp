@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <utility>
 
 #include "core/LargeArrays.h"
 #include "core/ParallelFor.h"
@@ -11,6 +12,17 @@
 #include "host/SparseKit.h"
 
 namespace Iterative {
+
+namespace {
+
+// Zeroed in parallel with the kernels' static partition, so each page starts
+// near the thread that works on it.
+template <class T>
+void zeroFill(T* p, long long count) {
+    plix::parallelFor(count, count >= 65536, [&](long long i) { p[i] = T(0); });
+}
+
+}  // namespace
 
 template <class T>
 T* allocateZeroed(long long count) {
@@ -21,9 +33,7 @@ T* allocateZeroed(long long count) {
     const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(T);
     T* p = static_cast<T*>(::operator new(bytes, std::align_val_t(64)));
     plix::adviseHugePages(p, bytes);
-    // Zeroed in parallel with the kernels' static partition, so each page
-    // starts near the thread that works on it.
-    plix::parallelFor(count, count >= 65536, [&](long long i) { p[i] = T(0); });
+    zeroFill(p, count);
     return p;
 }
 
@@ -195,15 +205,26 @@ void HostVector<T>::axpyMany(int k, const T* alpha, const Vector<T>* const* x) {
 }
 
 template <class T>
-HostVectorAlloc<T>::HostVectorAlloc(int size, int increment)
-    : size_(size), increment_(increment) {
+HostVectorAlloc<T>::HostVectorAlloc(int size, int increment, std::shared_ptr<VectorStore> store)
+    : size_(size), increment_(increment), store_(std::move(store)) {
     if (size < 0 || increment < 0) throw std::bad_alloc();
-    storage_ = allocateZeroed<T>(static_cast<long long>(size) * increment);
+    const long long count = static_cast<long long>(size) * increment;
+    if (store_ && count > 0) {
+        storage_ = static_cast<T*>(store_->take(static_cast<std::size_t>(count) * sizeof(T)));
+        if (storage_) {
+            zeroFill(storage_, count);
+            return;
+        }
+    }
+    storage_ = allocateZeroed<T>(count);
 }
 
 template <class T>
 HostVectorAlloc<T>::~HostVectorAlloc() {
-    releaseZeroed(storage_);
+    if (store_ && storage_)
+        store_->give(storage_, static_cast<std::size_t>(size_) * increment_ * sizeof(T));
+    else
+        releaseZeroed(storage_);
 }
 
 #define PLIX_INSTANTIATE_STORAGE(T)           \

@@ -5,6 +5,7 @@
 
 #include "core/Complex.h"
 #include "model/Enums.h"
+#include "host/VectorStore.h"
 #include "model/Vector.h"
 
 namespace Iterative {
@@ -51,7 +52,9 @@ template <class T>
 class HostVectorAlloc : public HostVector<T> {
 public:
     // Throws std::bad_alloc when the storage cannot be addressed or allocated.
-    HostVectorAlloc(int size, int increment);
+    // With a store, the storage comes from it where it holds a block of the
+    // size, and goes back to it.
+    HostVectorAlloc(int size, int increment, std::shared_ptr<VectorStore> store = nullptr);
     ~HostVectorAlloc() override;
     HostVectorAlloc(const HostVectorAlloc&) = delete;
     HostVectorAlloc& operator=(const HostVectorAlloc&) = delete;
@@ -64,6 +67,7 @@ public:
 private:
     int size_;
     int increment_;
+    std::shared_ptr<VectorStore> store_;
     T* storage_ = nullptr;
 };
 

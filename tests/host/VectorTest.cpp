@@ -2,11 +2,14 @@
 #include <omp.h>
 
 #include <climits>
+#include <memory>
 #include <new>
+#include <vector>
 
 #include "HostTestUtil.h"
 #include "host/HostVector.h"
 #include "host/Mkl.h"
+#include "host/VectorStore.h"
 
 namespace {
 
@@ -141,6 +144,57 @@ struct BareVector : Iterative::Vector<T> {
     const T* data() const override { return nullptr; }
     std::string name() const override { return "bare"; }
 };
+
+// A vector of a store takes back the storage an earlier one of its size gave
+// back, and starts zero-filled all the same, whatever that one left in it.
+TYPED_TEST(HostVectors, StoredStorageComesBackZeroed) {
+    using T = TypeParam;
+    auto store = std::make_shared<Iterative::VectorStore>();
+    const T* first = nullptr;
+    for (int n : {7, 100000}) {
+        {
+            HostVectorAlloc<T> v(n, 1, store);
+            first = v.data();
+            for (int i = 0; i < n; ++i) v.data()[i] = fromParts<T>(3.5, -2.0);
+        }
+        HostVectorAlloc<T> again(n, 1, store);
+        EXPECT_EQ(again.data(), first) << n;
+        int nonZero = 0;
+        for (int i = 0; i < n; ++i) nonZero += again.data()[i] != T(0);
+        EXPECT_EQ(nonZero, 0) << n;
+        // Another size gets storage of its own.
+        HostVectorAlloc<T> other(n + 1, 1, store);
+        EXPECT_NE(other.data(), again.data());
+    }
+}
+
+// The store keeps the latest blocks up to its limit and frees the older ones
+// (the sanitizer build sees a block lost or freed twice).
+TEST(VectorStore, KeepsTheLatestBlocksOfEachSize) {
+    Iterative::VectorStore store;
+    auto block = [](std::size_t bytes) { return ::operator new(bytes, std::align_val_t(64)); };
+    EXPECT_EQ(store.take(64), nullptr);
+    void* a = block(64);
+    void* b = block(64);
+    store.give(a, 64);
+    store.give(b, 64);
+    store.give(nullptr, 64);
+    EXPECT_EQ(store.take(128), nullptr);
+    EXPECT_EQ(store.take(64), b);
+    EXPECT_EQ(store.take(64), a);
+    EXPECT_EQ(store.take(64), nullptr);
+    std::vector<void*> given;
+    for (std::size_t i = 0; i < Iterative::VectorStore::kMaxBlocks + 3; ++i) {
+        given.push_back(block(256));
+        store.give(given.back(), 256);
+    }
+    // The three oldest were freed; the rest come back latest first.
+    for (std::size_t i = given.size(); i-- > 3;) EXPECT_EQ(store.take(256), given[i]);
+    EXPECT_EQ(store.take(256), nullptr);
+    ::operator delete(a, std::align_val_t(64));
+    ::operator delete(b, std::align_val_t(64));
+    for (std::size_t i = 3; i < given.size(); ++i) ::operator delete(given[i], std::align_val_t(64));
+}
 
 TEST(VectorInterface, DefaultsAreNotImplemented) {
     BareVector<double> v, w;
