@@ -62,7 +62,7 @@ struct Slot {
         // The task of the run; it stays as it is until the share has finished.
         TeamTask task = nullptr;
         void* context = nullptr;
-        int team = 0;
+        std::atomic<int> team{0};  // may change under a late reader of a share taken
     } post;
     alignas(64) std::atomic<uint64_t> claimed{0};  // the last run whose share was taken
     alignas(64) std::atomic<uint64_t> done{0};     // the last run whose share finished
@@ -122,22 +122,34 @@ Pool& pool() {
     return *currentPool.load(std::memory_order_acquire);
 }
 
-void waitForPost(Slot::Post& slot, uint32_t seen) {
+// Returns whether the thread slept.
+bool waitForPost(Slot::Post& slot, uint32_t seen) {
     for (int spin = 0; spin < kWorkerSpins; ++spin) {
-        if (slot.posted.load(std::memory_order_acquire) != seen) return;
+        if (slot.posted.load(std::memory_order_acquire) != seen) return false;
         cpuRelax();
     }
     const auto start = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - start < kTeamYieldTime) {
-        if (slot.posted.load(std::memory_order_acquire) != seen) return;
+        if (slot.posted.load(std::memory_order_acquire) != seen) return false;
         std::this_thread::yield();
     }
+    bool slept = false;
     while (slot.posted.load(std::memory_order_acquire) == seen) {
         slot.sleeping.store(1, std::memory_order_relaxed);
         std::atomic_thread_fence(std::memory_order_seq_cst);
         if (slot.posted.load(std::memory_order_relaxed) == seen) futexWait(slot.posted, seen);
+        slept = true;
         slot.sleeping.store(0, std::memory_order_relaxed);
     }
+    return slept;
+}
+
+// Sleeping members are woken along a tree: member s wakes members 2s and
+// 2s + 1 when it was asleep itself, and the caller wakes only those whose
+// parent is awake. A wake is a system call that costs about ten microseconds
+// here; the caller's alone would add up to hundreds before the first kernel.
+bool wokenByParent(const Pool& p, int member) {
+    return member >= 2 && p.slots[member / 2].post.sleeping.load(std::memory_order_relaxed);
 }
 
 void workerLoop(Pool* p, int member) {
@@ -146,13 +158,21 @@ void workerLoop(Pool* p, int member) {
     Slot& slot = p->slots[member];
     uint32_t seen = 0;
     for (;;) {
-        waitForPost(slot.post, seen);
+        const bool slept = waitForPost(slot.post, seen);
         seen = slot.post.posted.load(std::memory_order_acquire);
         const uint64_t r = slot.post.run.load(std::memory_order_acquire);
+        if (slept) {
+            const int team = slot.post.team.load(std::memory_order_relaxed);
+            for (int child = 2 * member; child <= 2 * member + 1 && child < team; ++child) {
+                Slot::Post& post = p->slots[child].post;
+                if (post.sleeping.load(std::memory_order_relaxed)) futexWake(post.posted);
+            }
+        }
         // A share the caller, free first, took already is left.
         if (!slot.claim(r)) continue;
         try {
-            slot.post.task(slot.post.context, member, slot.post.team);
+            slot.post.task(slot.post.context, member,
+                           slot.post.team.load(std::memory_order_relaxed));
         } catch (...) {
             std::terminate();
         }
@@ -211,7 +231,7 @@ void runTeamTask(int team, bool together, TeamTask task, void* context) {
         Slot::Post& post = p.slots[s].post;
         post.task = task;
         post.context = context;
-        post.team = team;
+        post.team.store(team, std::memory_order_relaxed);
         post.run.store(r, std::memory_order_release);
         post.posted.store(static_cast<uint32_t>(r), std::memory_order_release);
     }
@@ -220,7 +240,8 @@ void runTeamTask(int team, bool together, TeamTask task, void* context) {
     std::atomic_thread_fence(std::memory_order_seq_cst);
     for (int s = 1; s < team; ++s) {
         Slot::Post& post = p.slots[s].post;
-        if (post.sleeping.load(std::memory_order_relaxed)) futexWake(post.posted);
+        if (post.sleeping.load(std::memory_order_relaxed) && !wokenByParent(p, s))
+            futexWake(post.posted);
     }
     inTeam = true;
     std::exception_ptr error;

@@ -74,6 +74,27 @@ TEST(ThreadTeamTest, TheCallerRunsTheSharesOfSleepingWorkers) {
     });
 }
 
+// Members that all slept meet at a barrier: each is woken, by the caller or
+// by another member (a lost wake would leave the barrier waiting).
+TEST(ThreadTeamTest, SleepingWorkersAllWakeForSharesThatRunTogether) {
+    withThreads(std::max(4, allThreads()), [] {
+        const int team = std::max(4, allThreads());
+        plix::prepareTeam(team);
+        for (int round = 0; round < 20; ++round) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::atomic<int> arrived{0};
+            std::atomic<int> ran{0};
+            auto body = [&](int, int size) {
+                ++arrived;
+                while (arrived.load() < size) std::this_thread::yield();
+                ++ran;
+            };
+            plix::runTeam(team, true, body);
+            ASSERT_TRUE(ran.load() == team || ran.load() == 1) << ran.load();
+        }
+    });
+}
+
 // The first hit of a predicate over the shares of a team, whichever share
 // finds its own first.
 TEST(ThreadTeamTest, FirstWhereFindsTheSmallestHit) {
