@@ -146,8 +146,9 @@ bool waitForPost(Slot::Post& slot, uint32_t seen) {
 
 // Sleeping members are woken along a tree: member s wakes members 2s and
 // 2s + 1 when it was asleep itself, and the caller wakes only those whose
-// parent is awake. A wake is a system call that costs about ten microseconds
-// here; the caller's alone would add up to hundreds before the first kernel.
+// parent is awake. A wake is a system call of about ten microseconds on a
+// virtual machine: made by the caller alone, they would add up to hundreds
+// before the first kernel of a solve.
 bool wokenByParent(const Pool& p, int member) {
     return member >= 2 && p.slots[member / 2].post.sleeping.load(std::memory_order_relaxed);
 }
