@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/Complex.h"
-#include "model/Enums.h"
 #include "host/VectorStore.h"
+#include "model/Enums.h"
 #include "model/Vector.h"
 
 namespace Iterative {
