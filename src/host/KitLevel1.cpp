@@ -51,9 +51,7 @@ Real<T> normOfSquares(double sum, int n, const T* x, int incx) {
 // The norm from the blocks' sums of squares of x.
 template <class T>
 Real<T> finishNrm2(const BlockSums<double>& partial, int blocks, int n, const T* x, int incx) {
-    double sum = 0;
-    for (int b = 0; b < blocks; ++b) sum += partial[b];
-    return normOfSquares(sum, n, x, incx);
+    return normOfSquares(sumBlocks<double>(partial, blocks), n, x, incx);
 }
 
 // y := y + alpha x over [begin, end), the arithmetic of axpy.

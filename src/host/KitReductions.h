@@ -98,6 +98,9 @@ __attribute__((noipa)) inline double sumSquares(const T* x, long long begin, lon
     return inc == 1 ? squareTerms(x, 1, begin, end) : squareTerms(x, inc, begin, end);
 }
 
+// Blocks a member of forEachBlock's team is given at least.
+constexpr long long kBlockGrain = plix::kParallelGrain / kMinBlockSize;
+
 // body(b, begin, end) for every block b of `blocks` (the fixed partition of
 // [0, n)), on the team when n reaches the threshold; at least kMinBlockSize
 // elements a block.
@@ -105,12 +108,12 @@ template <class Body>
 inline void forEachBlock(int n, int blocks, long long threshold, Body body) {
     plix::parallelFor(blocks, n >= threshold, [&](int b) {
         body(b, blockBegin(n, blocks, b), blockBegin(n, blocks, b + 1));
-    }, plix::kParallelGrain / kMinBlockSize);
+    }, kBlockGrain);
 }
 
 // The team forEachBlock asks for.
 inline int blockTeam(int n, int blocks, long long threshold) {
-    return n >= threshold ? plix::teamFor(blocks, plix::kParallelGrain / kMinBlockSize) : 1;
+    return n >= threshold ? plix::teamFor(blocks, kBlockGrain) : 1;
 }
 
 // The blocks' sums of a reduction. The members store them as their shares
