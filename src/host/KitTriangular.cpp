@@ -19,8 +19,11 @@ namespace SparseKit {
 namespace {
 
 // Row i of the substitution y := alpha op(T)^-1 x for op 'N'; reads x[i]
-// before writing y[i]. The sums run over the row's entries in storage order,
-// so a row's value does not depend on the order in which rows are solved.
+// before writing y[i]. The sums run over the row's entries in storage order
+// for a lower triangle and in reverse storage order for an upper one, so a
+// row's value does not depend on the order in which rows are solved, and in
+// sorted rows the row solved just before comes last: only its term waits for
+// it.
 template <class T>
 struct RowSolver {
     T alpha;
@@ -38,13 +41,18 @@ struct RowSolver {
     void anyOrder(int i) const {
         T s = alpha * x[i];
         T d = T(0);
-        const int end = pntre[i] - base;
-        for (int p = pntrb[i] - base; p < end; ++p) {
-            const int col = indx[p] - base;
-            if (col == i) {
-                if (!unit) d += val[p];
-            } else if (lower ? col < i : col > i) {
-                s -= val[p] * y[col];
+        const int begin = pntrb[i] - base, end = pntre[i] - base;
+        for (int p = begin; p < end; ++p)
+            if (!unit && indx[p] - base == i) d += val[p];
+        if (lower) {
+            for (int p = begin; p < end; ++p) {
+                const int col = indx[p] - base;
+                if (col < i) s -= val[p] * y[col];
+            }
+        } else {
+            for (int p = end - 1; p >= begin; --p) {
+                const int col = indx[p] - base;
+                if (col > i) s -= val[p] * y[col];
             }
         }
         y[i] = unit ? s : s / d;
@@ -71,7 +79,7 @@ struct RowSolver {
             while (p > begin && indx[p - 1] - base >= i) --p;
             for (; p < end && indx[p] - base == i; ++p)
                 if (!unit) d += val[p];
-            for (; p < end; ++p) s -= val[p] * y[indx[p] - base];
+            for (int q = end - 1; q >= p; --q) s -= val[q] * y[indx[q] - base];
         }
         y[i] = unit ? s : s / d;
     }
@@ -198,7 +206,8 @@ struct OrderedRows {
     // solve reads, which thus stays in cache while either runs.
     void alone() const {
         if (entries.team == 1) solveChunks();
-        else solveRange<false>(0, entries.rows);
+        else if (entries.rows > kMinRowsFetchedAhead) solveRange<false, true>(0, entries.rows);
+        else solveRange<false, false>(0, entries.rows);
     }
     // The copy is laid out for the team of the schedule's set-up.
     bool threadsFit(int team) const { return entries.team == team; }
@@ -211,13 +220,13 @@ struct OrderedRows {
         const int first = next, last = next + (to - from);
         const int own = first + entries.ownRows[index];
         if (entries.rows > kMinRowsFetchedAhead) {
-            solveRange<true>(first, own);
+            solveRange<true, true>(first, own);
             waitOthers();
-            solveRange<true>(own, last);
+            solveRange<true, true>(own, last);
         } else {
-            solveRange<false>(first, own);
+            solveRange<false, false>(first, own);
             waitOthers();
-            solveRange<false>(own, last);
+            solveRange<false, false>(own, last);
         }
         next = last;
     }
@@ -240,12 +249,16 @@ private:
                     __builtin_prefetch(rows.x + row);
                     __builtin_prefetch(rows.y + row, 1);
                 }
-                solveRange<false>(k, std::min(last, k + kLine));
+                solveRange<false, false>(k, std::min(last, k + kLine));
             }
         }
     }
 
-    template <bool kFetchAhead>
+    // kCarry: the rows mostly read the row before them (a thread's share of
+    // the team's order; a team of one's chunks hold rows of a level side by
+    // side instead) and the triangle no longer stays in cache (below that the
+    // carry measured slower).
+    template <bool kFetchAhead, bool kCarry>
     void solveRange(int first, int last) const {
         const int* rowOf = entries.rowOf.data();
         const int* begin = entries.begin.data();
@@ -256,6 +269,11 @@ private:
         T* y = rows.y;
         const T alpha = rows.alpha;
         constexpr int kAhead = 8;
+        // The row solved last, kept in a register: where a row's last term
+        // is that row's, reading it back from y would add the store's
+        // forwarding to every row's wait for the one before.
+        int lastRow = -1;
+        T lastValue = T(0);
         for (int k = first; k < last; ++k) {
             if (kFetchAhead && k + kAhead < last) {
                 const int ahead = k + kAhead;
@@ -267,9 +285,15 @@ private:
             fetchEntriesAhead(values + begin[k], columns + begin[k]);
             const int i = rowOf[k];
             T s = alpha * x[i];
-            const int end = begin[k + 1];
-            for (int q = begin[k]; q < end; ++q) s -= values[q] * y[columns[q]];
-            y[i] = entries.unit ? s : s / diagonal[k];
+            const int from = begin[k], end = begin[k + 1];
+            const bool carried = kCarry && end > from && columns[end - 1] == lastRow;
+            const int stop = carried ? end - 1 : end;
+            for (int q = from; q < stop; ++q) s -= values[q] * y[columns[q]];
+            if (carried) s -= values[end - 1] * lastValue;
+            const T value = entries.unit ? s : s / diagonal[k];
+            y[i] = value;
+            lastRow = i;
+            lastValue = value;
         }
     }
 };
@@ -871,9 +895,12 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
     t.columns.resize(t.begin[n]);
     t.values.resize(t.begin[n]);
     if (!t.unit) t.diagonal.resize(n);
+    // Each row's entries in the order of RowSolver's sums: an upper row's
+    // reversed.
     plix::parallelFor(n, n >= kParallelThreshold, [&](int k) {
         const int i = t.rowOf[k];
-        int q = t.begin[k];
+        const int step = t.lower ? 1 : -1;
+        int q = t.lower ? t.begin[k] : t.begin[k + 1] - 1;
         T d = T(0);
         for (int p = pntrb[i] - base; p < pntre[i] - base; ++p) {
             const int col = indx[p] - base;
@@ -882,7 +909,7 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
             } else if (inTriangle(i, col)) {
                 t.columns[q] = col;
                 t.values[q] = val[p];
-                ++q;
+                q += step;
             }
         }
         if (!t.unit) t.diagonal[k] = d;

@@ -82,9 +82,10 @@ struct TriangularSchedule {
 // shares (its ownRows is empty): it holds the rows in chunks of consecutive
 // rows, each chunk by the levels its rows have among themselves, so that one
 // thread's solve keeps to the cache. Position k (row rowOf[k]) holds that
-// row's entries of the strict triangle in storage order (zero-based columns)
-// and, unless the diagonal is unit, the sum of its diagonal entries in storage
-// order. A copy: later changes to the matrix are not seen.
+// row's entries of the strict triangle (zero-based columns) in storage order,
+// reversed for an upper triangle, and, unless the diagonal is unit, the sum
+// of its diagonal entries in storage order. A copy: later changes to the
+// matrix are not seen.
 template <class T>
 struct LevelOrderedTriangle {
     int rows = 0;

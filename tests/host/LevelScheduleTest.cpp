@@ -212,7 +212,8 @@ TYPED_TEST(LevelSchedule, SolvesEqualThePlainSolveOnAnyTeamAndReadOnlyTheirTrian
 // substitution positions; a row reads rows of its own thread solved before it
 // and rows of other threads of an earlier step that its share waits for. The
 // ordered copy holds each row once, in its thread's shares step by step, with
-// exactly its strict-triangle entries.
+// exactly its strict-triangle entries (an upper row's in reverse storage
+// order).
 TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRowOnce) {
     using T = TypeParam;
     const int base = 1, team = 4;
@@ -310,6 +311,7 @@ TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRow
                     if (c == r) d += g.values[p];
                     else if (lower ? c < r : c > r) expected.push_back({c, g.values[p]});
                 }
+                if (!lower) std::reverse(expected.begin(), expected.end());
                 std::vector<std::pair<int, T>> held;
                 for (int q = copy.begin[k]; q < copy.begin[k + 1]; ++q)
                     held.push_back({copy.columns[q], copy.values[q]});
@@ -402,31 +404,44 @@ TYPED_TEST(LevelSchedule, AScheduleOfAnotherTriangleOrSizeIsNotUsed) {
 
 TYPED_TEST(LevelSchedule, Ilu0ViewsCarryTheirScheduleAndSolveAsThePlainKernel) {
     using T = TypeParam;
-    Grid<T> g(34, 0, true);
-    HostCsrMatrixRef<T> a(g.n, g.n, static_cast<int>(g.values.size()), g.values.data(),
-                          g.rowPtr.data(), g.colInd.data(), IndexBase::zero);
-    EXPECT_EQ(a.triangularSchedule(), nullptr);
-    auto factors = std::static_pointer_cast<Iterative::HostCsrMatrix<T>>(a.ilu0Preconditioner());
-    std::vector<T> x(g.n), w(g.n), out(g.n), wPlain(g.n), outPlain(g.n);
-    std::mt19937 rng(9);
-    for (auto& v : x) v = randomValue<T>(rng);
-    for (Operation op : {Operation::nonTranspose, Operation::transpose}) {
-        const char letter = op == Operation::nonTranspose ? 'N' : 'T';
-        for (FillMode fill : {FillMode::lower, FillMode::upper}) {
-            const DiagonalType diag =
-                fill == FillMode::lower ? DiagonalType::unit : DiagonalType::nonUnit;
-            auto view = std::static_pointer_cast<Iterative::HostCsrMatrix<T>>(
-                factors->view(fill, diag));
-            ASSERT_NE(view->triangularSchedule(), nullptr);
-            EXPECT_EQ(view->triangularSchedule()->lower, fill == FillMode::lower);
-            // Levels of a 34^3 grid are wide enough for a threaded solve.
-            EXPECT_NE(view->orderedTriangle(), nullptr);
-            HostVectorRef<T> in(g.n, x.data(), 1), result(g.n, out.data(), 1);
-            view->triangularSolve(fill, op, diag, in, result);
-            Mkl::csrsv(letter, g.n, T(1), view->matdescra(), factors->values(),
-                       factors->rowPtr(), factors->colInd(), x.data(), outPlain.data());
-            EXPECT_TRUE(sameBits(out.data(), outPlain.data(), g.n * sizeof(T)))
-                << "op " << letter << (fill == FillMode::lower ? " lower" : " upper");
+    // 42^3: past the size from which the threaded solve fetches rows ahead
+    // and keeps the row it solved last in a register.
+    for (int m : {34, 42}) {
+        Grid<T> g(m, 0, true);
+        HostCsrMatrixRef<T> a(g.n, g.n, static_cast<int>(g.values.size()), g.values.data(),
+                              g.rowPtr.data(), g.colInd.data(), IndexBase::zero);
+        EXPECT_EQ(a.triangularSchedule(), nullptr);
+        auto factors = std::static_pointer_cast<Iterative::HostCsrMatrix<T>>(a.ilu0Preconditioner());
+        std::vector<T> x(g.n), w(g.n), out(g.n), wPlain(g.n), outPlain(g.n);
+        std::mt19937 rng(9);
+        for (auto& v : x) v = randomValue<T>(rng);
+        for (Operation op : {Operation::nonTranspose, Operation::transpose}) {
+            const char letter = op == Operation::nonTranspose ? 'N' : 'T';
+            for (FillMode fill : {FillMode::lower, FillMode::upper}) {
+                const DiagonalType diag =
+                    fill == FillMode::lower ? DiagonalType::unit : DiagonalType::nonUnit;
+                auto view = std::static_pointer_cast<Iterative::HostCsrMatrix<T>>(
+                    factors->view(fill, diag));
+                ASSERT_NE(view->triangularSchedule(), nullptr);
+                EXPECT_EQ(view->triangularSchedule()->lower, fill == FillMode::lower);
+                // Levels of these grids are wide enough for a threaded solve.
+                EXPECT_NE(view->orderedTriangle(), nullptr);
+                Mkl::csrsv(letter, g.n, T(1), view->matdescra(), factors->values(),
+                           factors->rowPtr(), factors->colInd(), x.data(), outPlain.data());
+                // The team of the set-up, and a smaller one, which solves in
+                // order through the copy laid out for the team.
+                for (int threads : {omp_get_max_threads(), 3}) {
+                    std::fill(out.begin(), out.end(), T(0));
+                    withThreads(threads, [&] {
+                        HostVectorRef<T> in(g.n, x.data(), 1), result(g.n, out.data(), 1);
+                        view->triangularSolve(fill, op, diag, in, result);
+                    });
+                    EXPECT_TRUE(sameBits(out.data(), outPlain.data(), g.n * sizeof(T)))
+                        << "m " << m << " op " << letter
+                        << (fill == FillMode::lower ? " lower" : " upper") << " threads "
+                        << threads;
+                }
+            }
         }
     }
 }
