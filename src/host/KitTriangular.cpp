@@ -335,11 +335,13 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
         return;
     }
     // The faster way of the recent solves. While the threaded solve wins, its
-    // own times show a change of the machine's load. While the in-order solve
-    // wins, the threaded one is tried again now and then (one slow threaded
-    // solve, a worker that lost its core, must not rule it out for long), at
-    // gaps that double while the machine stays busy, so that the tries cost
-    // little.
+    // own times show a change of the machine's load; one slow solve (a worker
+    // that lost its core, or one woken from sleep) counts as twice the
+    // average at most, so that only a lasting change turns the choice. While
+    // the in-order solve wins, the threaded one is tried again now and then,
+    // at gaps that double while the machine stays busy, so that the tries
+    // cost little. A try is two threaded solves, the second timed: the first
+    // wakes the team and brings the triangle back to its caches.
     constexpr int kFirstTryGap = 8, kMaxTryGap = 1024;
     TriangularSchedule::Timing& timing = schedule.timing;
     const long long solve = timing.solves++;
@@ -358,7 +360,7 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
     };
     auto record = [&](double& average) {
         const double t = seconds();
-        average = average > 0 ? 0.75 * average + 0.25 * t : t;
+        average = average > 0 ? 0.75 * average + 0.25 * std::min(t, 2 * average) : t;
     };
     if (!threaded) {
         rows.alone();
@@ -430,7 +432,12 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
         record(timing.threaded);
         return;
     }
+    if (!timing.warmedUp) {
+        timing.warmedUp = true;
+        return;
+    }
     // A try stands for the machine as it is now.
+    timing.warmedUp = false;
     timing.threaded = seconds();
     if (timing.threaded > timing.inOrder) timing.tryGap = std::min(2 * timing.tryGap, kMaxTryGap);
     timing.nextTry = solve + timing.tryGap;

@@ -66,9 +66,11 @@ struct TriangularSchedule {
         double threaded = 0, inOrder = 0;  // seconds, moving averages; 0 not yet known
         long long solves = 0;
         // While the in-order solve wins, the threaded one is tried again at
-        // solve nextTry; the gap doubles with each try it loses.
+        // solve nextTry; the gap doubles with each try it loses. warmedUp:
+        // the try's first, untimed solve ran.
         long long nextTry = 0;
         int tryGap = 8;
+        bool warmedUp = false;
     };
     mutable Timing timing;
 };
