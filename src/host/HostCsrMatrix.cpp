@@ -211,7 +211,7 @@ typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::ilu0Preconditioner() cons
     factorIlu0(f->rows(), f->cols(), f->nnz(), indexBase().value(), f->values(), f->rowPtr(),
                f->colInd(), schedule.get());
     // The solves keep their own record of which way is faster.
-    schedule->timing.threaded = schedule->timing.inOrder = 0;
+    schedule->timing = plix::FasterWay();
     static_cast<HostCsrMatrix<T>&>(*f).lowerSchedule_ = std::move(schedule);
     return f;
 }

@@ -334,37 +334,17 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
         rows.alone();
         return;
     }
-    // The faster way of the recent solves. While the threaded solve wins, its
-    // own times show a change of the machine's load; one slow solve (a worker
-    // that lost its core, or one woken from sleep) counts as twice the
-    // average at most, so that only a lasting change turns the choice. While
-    // the in-order solve wins, the threaded one is tried again now and then,
-    // at gaps that double while the machine stays busy, so that the tries
-    // cost little. A try is two threaded solves, the second timed: the first
-    // wakes the team and brings the triangle back to its caches.
-    constexpr int kFirstTryGap = 8, kMaxTryGap = 1024;
-    TriangularSchedule::Timing& timing = schedule.timing;
-    const long long solve = timing.solves++;
-    const bool bothKnown = timing.threaded > 0 && timing.inOrder > 0;
-    bool threaded = bothKnown ? timing.threaded <= timing.inOrder : timing.threaded <= 0;
-    const bool trying = bothKnown && !threaded && solve >= timing.nextTry;
-    if (trying) {
-        threaded = true;
-    } else if (threaded) {
-        timing.tryGap = kFirstTryGap;
-        timing.nextTry = solve + kFirstTryGap;
-    }
+    // The faster way of the recent solves (the same result either way).
+    const plix::FasterWay::Run way = schedule.timing.next();
+    const long long solve = schedule.solves++;
     const auto start = std::chrono::steady_clock::now();
-    auto seconds = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    auto record = [&] {
+        schedule.timing.record(way, std::chrono::duration<double>(
+                                        std::chrono::steady_clock::now() - start).count());
     };
-    auto record = [&](double& average) {
-        const double t = seconds();
-        average = average > 0 ? 0.75 * average + 0.25 * std::min(t, 2 * average) : t;
-    };
-    if (!threaded) {
+    if (!way.team) {
         rows.alone();
-        record(timing.inOrder);
+        record();
         return;
     }
     // On the schedule's own team the threads run its pipeline: each waits
@@ -428,19 +408,7 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
         }
     };
     plix::runTeam(team, true, member);
-    if (!trying) {
-        record(timing.threaded);
-        return;
-    }
-    if (!timing.warmedUp) {
-        timing.warmedUp = true;
-        return;
-    }
-    // A try stands for the machine as it is now.
-    timing.warmedUp = false;
-    timing.threaded = seconds();
-    if (timing.threaded > timing.inOrder) timing.tryGap = std::min(2 * timing.tryGap, kMaxTryGap);
-    timing.nextTry = solve + timing.tryGap;
+    record();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Complex.h"
+#include "core/FasterWay.h"
 #include "core/LargeArrays.h"
 #include "host/BlockReach.h"
 #include "host/KitIsa.h"
@@ -58,21 +59,12 @@ struct TriangularSchedule {
     };
     mutable std::vector<Progress> progress;
 
-    // Recent times of the threaded and the in-order solve: on a busy machine
-    // the level barriers can cost more than they save, and the solve then
+    // Whether the threaded or the in-order solve is faster: on a busy machine
+    // the threads' waits can cost more than they save, and the solve then
     // runs in order (the same result). Updated by the solves, which must not
-    // run concurrently on one schedule.
-    struct Timing {
-        double threaded = 0, inOrder = 0;  // seconds, moving averages; 0 not yet known
-        long long solves = 0;
-        // While the in-order solve wins, the threaded one is tried again at
-        // solve nextTry; the gap doubles with each try it loses. warmedUp:
-        // the try's first, untimed solve ran.
-        long long nextTry = 0;
-        int tryGap = 8;
-        bool warmedUp = false;
-    };
-    mutable Timing timing;
+    // run concurrently on one schedule; solves counts them all.
+    mutable plix::FasterWay timing;
+    mutable long long solves = 0;
 };
 
 // The entries a threaded solve of one triangle reads, copied so that each
