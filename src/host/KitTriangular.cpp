@@ -573,7 +573,7 @@ void chunkedLevelOrder(const TriangularSchedule& schedule, const int* indx, cons
 
 // Rows of a block of a pipeline at most: the rows that take their step
 // together, one after the other.
-constexpr int kStepBlockRows = 32;
+constexpr int kStepBlockRows = 64;
 
 // Lays out the pipeline of a team of `team` threads in schedule (see
 // TriangularSchedule). Thread t holds the substitution positions
@@ -597,26 +597,31 @@ bool splitPipeline(TriangularSchedule& schedule, int team, const int* indx, cons
     auto rowAt = [&](int p) { return lower ? p : n - 1 - p; };
     const int blockRows = kStepBlockRows;
     auto slab = [&](int t) { return plix::splitPoint(n, team, t); };
-    // A block ends where the next position does not read the one before it,
-    // where its thread's positions end, or at blockRows positions.
+    // A run of positions ends where the next position does not read the one
+    // before it or where its thread's positions end; a run of more than
+    // blockRows positions is cut into equal blocks of at most blockRows.
     plix::LargeArray<int> blockAt(n);
     std::vector<int> firstBlock(static_cast<size_t>(team) + 1, 0);
     plix::parallelFor(team, n >= kParallelThreshold, [&](int t) {
-        int blocks = 0, length = 0;
-        for (int p = slab(t); p < slab(t + 1); ++p) {
-            bool joins = p > slab(t) && length < blockRows;
-            if (joins) {
-                const int i = rowAt(p), before = rowAt(p - 1);
-                joins = false;
-                for (int q = pntrb[i] - base; q < pntre[i] - base && !joins; ++q)
-                    joins = indx[q] - base == before;
-            }
-            if (!joins) {
+        auto readsBefore = [&](int p) {
+            const int i = rowAt(p), before = rowAt(p - 1);
+            for (int q = pntrb[i] - base; q < pntre[i] - base; ++q)
+                if (indx[q] - base == before) return true;
+            return false;
+        };
+        int blocks = 0;
+        for (int first = slab(t), end = slab(t + 1); first < end;) {
+            int last = first + 1;
+            while (last < end && readsBefore(last)) ++last;
+            const int length = last - first;
+            const int cuts = (length + blockRows - 1) / blockRows;
+            for (int c = 0; c < cuts; ++c) {
+                const int to = first + plix::splitPoint(length, cuts, c + 1);
+                for (int p = first + plix::splitPoint(length, cuts, c); p < to; ++p)
+                    blockAt[p] = blocks;
                 ++blocks;
-                length = 0;
             }
-            ++length;
-            blockAt[p] = blocks - 1;
+            first = last;
         }
         firstBlock[t + 1] = blocks;
     }, 1);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
 
 #include "Grids.h"
 #include "HostTestUtil.h"
@@ -372,6 +373,49 @@ TEST(LevelSchedulePipeline, ManyShortStepsBuildNoPipeline) {
         EXPECT_TRUE(SparseKit::levelsWorthOrder(s));
         EXPECT_EQ(s.team, 0);
         EXPECT_TRUE(s.shareStart.empty());
+        Mkl::csrsv('N', n, 1.0, descr, values.data(), rowPtr.data(), colInd.data(), &s, x.data(),
+                   y.data());
+    });
+    EXPECT_TRUE(sameBits(plain.data(), y.data(), n * sizeof(double)));
+}
+
+// Lines of a 2-D grid longer than a pipeline's blocks are cut into blocks of
+// equal length, none of them a short tail: here every step of a thread takes
+// the same piece of each of its lines, so all the shares are of one size.
+TEST(LevelSchedulePipeline, LongLinesAreCutIntoEqualBlocks) {
+    const int line = 200, lines = 100, n = line * lines, team = 4;
+    std::vector<int> rowPtr{0}, colInd;
+    std::vector<double> values;
+    for (int r = 0; r < n; ++r) {
+        if (r >= line) {
+            colInd.push_back(r - line);
+            values.push_back(-0.25);
+        }
+        if (r % line > 0) {
+            colInd.push_back(r - 1);
+            values.push_back(-0.5);
+        }
+        colInd.push_back(r);
+        values.push_back(2.0);
+        rowPtr.push_back(static_cast<int>(colInd.size()));
+    }
+    const char descr[4] = {'T', 'L', 'N', 'C'};
+    std::vector<double> x(n), plain(n), y(n);
+    for (int i = 0; i < n; ++i) x[i] = 1.0 + (i % 7) * 0.125;
+    Mkl::csrsv('N', n, 1.0, descr, values.data(), rowPtr.data(), colInd.data(), x.data(),
+               plain.data());
+    withThreads(team, [&] {
+        const SparseKit::TriangularSchedule s =
+            SparseKit::scheduleTriangle(n, descr, colInd.data(), rowPtr.data(), rowPtr.data() + 1);
+        ASSERT_EQ(s.team, team);
+        std::set<int> sizes;
+        for (int l = 0; l < s.steps(); ++l) {
+            const int* start = s.shareStart.data() + static_cast<size_t>(l) * (team + 1);
+            for (int t = 0; t < team; ++t)
+                if (start[t + 1] > start[t]) sizes.insert(start[t + 1] - start[t]);
+        }
+        EXPECT_EQ(sizes.size(), 1u) << "smallest " << *sizes.begin() << ", largest "
+                                    << *sizes.rbegin();
         Mkl::csrsv('N', n, 1.0, descr, values.data(), rowPtr.data(), colInd.data(), &s, x.data(),
                    y.data());
     });
