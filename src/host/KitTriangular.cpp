@@ -206,8 +206,7 @@ struct OrderedRows {
     // solve reads, which thus stays in cache while either runs.
     void alone() const {
         if (entries.team == 1) solveChunks();
-        else if (entries.rows > kMinRowsFetchedAhead) solveRange<false, true>(0, entries.rows);
-        else solveRange<false, false>(0, entries.rows);
+        else solveRange<false, true>(0, entries.rows);
     }
     // The copy is laid out for the team of the schedule's set-up.
     bool threadsFit(int team) const { return entries.team == team; }
@@ -254,10 +253,11 @@ private:
         }
     }
 
-    // kCarry: the rows mostly read the row before them (a thread's share of
-    // the team's order; a team of one's chunks hold rows of a level side by
-    // side instead) and the triangle no longer stays in cache (below that the
-    // carry measured slower).
+    // kCarry: the rows mostly read the row before them (the team's order; a
+    // team of one's chunks hold rows of a level side by side instead). The
+    // threaded shares carry only where the triangle no longer stays in cache:
+    // below that the carry measured slower there, while it speeds up the
+    // whole order on one thread at every size.
     template <bool kFetchAhead, bool kCarry>
     void solveRange(int first, int last) const {
         const int* rowOf = entries.rowOf.data();
