@@ -31,7 +31,7 @@ T* allocateZeroed(long long count) {
     if (count < 0 || count > maxCount) throw std::bad_alloc();
     if (count == 0) return nullptr;
     const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(T);
-    T* p = static_cast<T*>(::operator new(bytes, std::align_val_t(64)));
+    T* p = static_cast<T*>(::operator new(bytes, std::align_val_t(kStorageAlignment)));
     plix::adviseHugePages(p, bytes);
     zeroFill(p, count);
     return p;
@@ -39,7 +39,7 @@ T* allocateZeroed(long long count) {
 
 template <class T>
 void releaseZeroed(T* p) {
-    if (p) ::operator delete(p, std::align_val_t(64));
+    releaseStorage(p);
 }
 
 template <class T>

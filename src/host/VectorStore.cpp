@@ -4,17 +4,15 @@
 
 namespace Iterative {
 
-namespace {
-
-void release(void* p) { ::operator delete(p, std::align_val_t(64)); }
-
-}  // namespace
+void releaseStorage(void* p) noexcept {
+    if (p) ::operator delete(p, std::align_val_t(kStorageAlignment));
+}
 
 // Room for every block up front: giving back allocates nothing.
 VectorStore::VectorStore() { blocks_.reserve(kMaxBlocks); }
 
 VectorStore::~VectorStore() {
-    for (const Block& b : blocks_) release(b.p);
+    for (const Block& b : blocks_) releaseStorage(b.p);
 }
 
 void* VectorStore::take(std::size_t bytes) {
@@ -32,7 +30,7 @@ void VectorStore::give(void* p, std::size_t bytes) noexcept {
     if (!p) return;
     std::lock_guard<std::mutex> lock(mutex_);
     if (blocks_.size() == kMaxBlocks) {
-        release(blocks_.front().p);
+        releaseStorage(blocks_.front().p);
         blocks_.erase(blocks_.begin());
     }
     blocks_.push_back({p, bytes});

@@ -10,6 +10,11 @@
 
 namespace Iterative {
 
+// The alignment of the host vectors' storage (operator new with it), and its
+// release: the one place that frees that storage, kept or not.
+constexpr std::size_t kStorageAlignment = 64;
+void releaseStorage(void* p) noexcept;
+
 class VectorStore {
 public:
     VectorStore();
@@ -19,7 +24,7 @@ public:
 
     // A block of exactly `bytes` given back before (the latest such), or null.
     void* take(std::size_t bytes);
-    // Keeps p, a block of `bytes` from operator new with 64-byte alignment;
+    // Keeps p, a block of `bytes` from operator new with kStorageAlignment;
     // beyond kMaxBlocks the oldest block kept is freed.
     void give(void* p, std::size_t bytes) noexcept;
 

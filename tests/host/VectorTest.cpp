@@ -172,7 +172,9 @@ TYPED_TEST(HostVectors, StoredStorageComesBackZeroed) {
 // (the sanitizer build sees a block lost or freed twice).
 TEST(VectorStore, KeepsTheLatestBlocksOfEachSize) {
     Iterative::VectorStore store;
-    auto block = [](std::size_t bytes) { return ::operator new(bytes, std::align_val_t(64)); };
+    auto block = [](std::size_t bytes) {
+        return ::operator new(bytes, std::align_val_t(Iterative::kStorageAlignment));
+    };
     EXPECT_EQ(store.take(64), nullptr);
     void* a = block(64);
     void* b = block(64);
@@ -191,9 +193,9 @@ TEST(VectorStore, KeepsTheLatestBlocksOfEachSize) {
     // The three oldest were freed; the rest come back latest first.
     for (std::size_t i = given.size(); i-- > 3;) EXPECT_EQ(store.take(256), given[i]);
     EXPECT_EQ(store.take(256), nullptr);
-    ::operator delete(a, std::align_val_t(64));
-    ::operator delete(b, std::align_val_t(64));
-    for (std::size_t i = 3; i < given.size(); ++i) ::operator delete(given[i], std::align_val_t(64));
+    Iterative::releaseStorage(a);
+    Iterative::releaseStorage(b);
+    for (std::size_t i = 3; i < given.size(); ++i) Iterative::releaseStorage(given[i]);
 }
 
 TEST(VectorInterface, DefaultsAreNotImplemented) {
