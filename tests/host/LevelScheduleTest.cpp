@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "Grids.h"
 #include "HostTestUtil.h"
@@ -346,23 +348,34 @@ TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRow
 // read by another thread, each at a level of its own, so a large team's
 // pipeline would hold several shares per row. It is not built; the solve
 // runs on one thread.
-TEST(LevelSchedulePipeline, ManyShortStepsBuildNoPipeline) {
-    const int n = 64 * 1024, team = 64;
+// A zero-based lower triangle of order n with 2 on the diagonal and, farthest
+// first, the entry (distance, value) of each band in every row r where
+// has(r, distance) holds.
+struct BandedLower {
     std::vector<int> rowPtr{0}, colInd;
     std::vector<double> values;
-    for (int r = 0; r < n; ++r) {
-        if (r >= n / 2) {
-            colInd.push_back(r - n / 2);
-            values.push_back(0.25);
+
+    template <class Has>
+    BandedLower(int n, const std::vector<std::pair<int, double>>& bands, Has has) {
+        for (int r = 0; r < n; ++r) {
+            for (const auto& [distance, value] : bands) {
+                if (r < distance || !has(r, distance)) continue;
+                colInd.push_back(r - distance);
+                values.push_back(value);
+            }
+            colInd.push_back(r);
+            values.push_back(2.0);
+            rowPtr.push_back(static_cast<int>(colInd.size()));
         }
-        if (r >= 16) {
-            colInd.push_back(r - 16);
-            values.push_back(-0.5);
-        }
-        colInd.push_back(r);
-        values.push_back(2.0);
-        rowPtr.push_back(static_cast<int>(colInd.size()));
     }
+};
+
+TEST(LevelSchedulePipeline, ManyShortStepsBuildNoPipeline) {
+    const int n = 64 * 1024, team = 64;
+    const BandedLower t(n, {{n / 2, 0.25}, {16, -0.5}}, [](int, int) { return true; });
+    const std::vector<int>& rowPtr = t.rowPtr;
+    const std::vector<int>& colInd = t.colInd;
+    const std::vector<double>& values = t.values;
     const char descr[4] = {'T', 'L', 'N', 'C'};
     std::vector<double> x(n, 1.0), plain(n), y(n);
     Mkl::csrsv('N', n, 1.0, descr, values.data(), rowPtr.data(), colInd.data(), x.data(),
@@ -384,21 +397,12 @@ TEST(LevelSchedulePipeline, ManyShortStepsBuildNoPipeline) {
 // the same piece of each of its lines, so all the shares are of one size.
 TEST(LevelSchedulePipeline, LongLinesAreCutIntoEqualBlocks) {
     const int line = 200, lines = 100, n = line * lines, team = 4;
-    std::vector<int> rowPtr{0}, colInd;
-    std::vector<double> values;
-    for (int r = 0; r < n; ++r) {
-        if (r >= line) {
-            colInd.push_back(r - line);
-            values.push_back(-0.25);
-        }
-        if (r % line > 0) {
-            colInd.push_back(r - 1);
-            values.push_back(-0.5);
-        }
-        colInd.push_back(r);
-        values.push_back(2.0);
-        rowPtr.push_back(static_cast<int>(colInd.size()));
-    }
+    // Each row reads the row before it in its line and the row a line back.
+    const BandedLower t(n, {{line, -0.25}, {1, -0.5}},
+                        [&](int r, int distance) { return distance != 1 || r % line > 0; });
+    const std::vector<int>& rowPtr = t.rowPtr;
+    const std::vector<int>& colInd = t.colInd;
+    const std::vector<double>& values = t.values;
     const char descr[4] = {'T', 'L', 'N', 'C'};
     std::vector<double> x(n), plain(n), y(n);
     for (int i = 0; i < n; ++i) x[i] = 1.0 + (i % 7) * 0.125;
