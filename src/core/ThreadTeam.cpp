@@ -158,11 +158,17 @@ void workerLoop(Pool* p, int member) {
     p->looping.fetch_add(1, std::memory_order_release);
     Slot& slot = p->slots[member];
     uint32_t seen = 0;
+    // Whether the caller may count on this member to wake its children: from
+    // its sleep until it claims a share. The first post it reads after a
+    // sleep can be one whose share the caller took already, while the caller
+    // of the run after it saw this member still asleep and left its children
+    // to it.
+    bool owesWakes = false;
     for (;;) {
-        const bool slept = waitForPost(slot.post, seen);
+        owesWakes |= waitForPost(slot.post, seen);
         seen = slot.post.posted.load(std::memory_order_acquire);
         const uint64_t r = slot.post.run.load(std::memory_order_acquire);
-        if (slept) {
+        if (owesWakes) {
             const int team = slot.post.team.load(std::memory_order_relaxed);
             for (int child = 2 * member; child <= 2 * member + 1 && child < team; ++child) {
                 Slot::Post& post = p->slots[child].post;
@@ -171,6 +177,7 @@ void workerLoop(Pool* p, int member) {
         }
         // A share the caller, free first, took already is left.
         if (!slot.claim(r)) continue;
+        owesWakes = false;
         try {
             slot.post.task(slot.post.context, member,
                            slot.post.team.load(std::memory_order_relaxed));
