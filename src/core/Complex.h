@@ -28,6 +28,15 @@ inline T conjugate(const T& v) { return v; }
 template <class R>
 inline std::complex<R> conjugate(const std::complex<R>& v) { return std::conj(v); }
 
+// 1 / z; a complex z as (re, -im) times 1 / (re^2 + im^2), without scaling.
+template <class T>
+inline T reciprocal(const T& z) { return T(1) / z; }
+template <class R>
+inline std::complex<R> reciprocal(const std::complex<R>& z) {
+    const R s = R(1) / (z.real() * z.real() + z.imag() * z.imag());
+    return std::complex<R>(z.real() * s, -z.imag() * s);
+}
+
 // Value-type codes, in the fixed order of the four value types.
 enum ValueType : int {
     noValueType = 0,

@@ -20,12 +20,7 @@ bool isZeroPivot(const plix::Complex<R>& p) {
 
 // l = (1 / pivot) * entry
 template <class T>
-T multiplier(const T& pivot, const T& entry) { return (T(1) / pivot) * entry; }
-template <class R>
-plix::Complex<R> multiplier(const plix::Complex<R>& pivot, const plix::Complex<R>& entry) {
-    const R s = R(1) / (pivot.real() * pivot.real() + pivot.imag() * pivot.imag());
-    return plix::Complex<R>(pivot.real() * s, -pivot.imag() * s) * entry;
-}
+T multiplier(const T& pivot, const T& entry) { return reciprocal(pivot) * entry; }
 
 // Row i with every row it reads (those of its entries left of the diagonal)
 // already factored, its columns ascending: row k's columns are found in row i

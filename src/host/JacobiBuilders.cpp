@@ -18,15 +18,6 @@ bool isExactlyZero(const plix::Complex<R>& z) {
 }
 
 template <class T>
-T reciprocal(const T& z) { return T(1) / z; }
-// (re - i im) / (re^2 + im^2), unscaled.
-template <class R>
-plix::Complex<R> reciprocal(const plix::Complex<R>& z) {
-    const R s = R(1) / (z.real() * z.real() + z.imag() * z.imag());
-    return plix::Complex<R>(z.real() * s, -z.imag() * s);
-}
-
-template <class T>
 void jacobiCsr(int rows, int base, const T* values, const int* rowPtr, const int* colInd,
                T* outValues, int* outRowPtr, int* outColInd) {
     const int n = rows > 0 ? rows : 0;

@@ -55,7 +55,7 @@ struct RowSolver {
                 if (col > i) s -= val[p] * y[col];
             }
         }
-        y[i] = unit ? s : s / d;
+        y[i] = unit ? s : s * Iterative::reciprocal(d);
     }
 
     // Non-decreasing columns: the row is read from its start up to the
@@ -81,7 +81,7 @@ struct RowSolver {
                 if (!unit) d += val[p];
             for (int q = end - 1; q >= p; --q) s -= val[q] * y[indx[q] - base];
         }
-        y[i] = unit ? s : s / d;
+        y[i] = unit ? s : s * Iterative::reciprocal(d);
     }
 
     template <bool kSorted>
@@ -264,7 +264,7 @@ private:
         const int* begin = entries.begin.data();
         const int* columns = entries.columns.data();
         const T* values = entries.values.data();
-        const T* diagonal = entries.diagonal.data();
+        const T* inverse = entries.inverseDiagonal.data();
         const T* x = rows.x;
         T* y = rows.y;
         const T alpha = rows.alpha;
@@ -290,7 +290,7 @@ private:
             const int stop = carried ? end - 1 : end;
             for (int q = from; q < stop; ++q) s -= values[q] * y[columns[q]];
             if (carried) s -= values[end - 1] * lastValue;
-            const T value = entries.unit ? s : s / diagonal[k];
+            const T value = entries.unit ? s : s * inverse[k];
             y[i] = value;
             lastRow = i;
             lastValue = value;
@@ -439,7 +439,7 @@ void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, cons
             T d = T(0);
             for (int p = begin; p < end; ++p)
                 if (indx[p] - base == i) d += val[p];
-            y[i] /= conjIf(d, conj);
+            y[i] *= Iterative::reciprocal(conjIf(d, conj));
         }
         const T yi = y[i];
         for (int p = begin; p < end; ++p) {
@@ -874,7 +874,7 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
     for (int k = 0; k < n; ++k) t.begin[k + 1] += t.begin[k];
     t.columns.resize(t.begin[n]);
     t.values.resize(t.begin[n]);
-    if (!t.unit) t.diagonal.resize(n);
+    if (!t.unit) t.inverseDiagonal.resize(n);
     // Each row's entries in the order of RowSolver's sums: an upper row's
     // reversed.
     plix::parallelFor(n, n >= kParallelThreshold, [&](int k) {
@@ -892,7 +892,7 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
                 q += step;
             }
         }
-        if (!t.unit) t.diagonal[k] = d;
+        if (!t.unit) t.inverseDiagonal[k] = Iterative::reciprocal(d);
     });
     return t;
 }

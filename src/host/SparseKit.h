@@ -77,8 +77,8 @@ struct TriangularSchedule {
 // rows, each chunk by the levels its rows have among themselves, so that one
 // thread's solve keeps to the cache. Position k (row rowOf[k]) holds that
 // row's entries of the strict triangle (zero-based columns) in storage order,
-// reversed for an upper triangle, and, unless the diagonal is unit, the sum
-// of its diagonal entries in storage order. A copy: later changes to the
+// reversed for an upper triangle, and, unless the diagonal is unit, the
+// reciprocal of the sum of its diagonal entries in storage order. A copy: later changes to the
 // matrix are not seen.
 template <class T>
 struct LevelOrderedTriangle {
@@ -92,7 +92,7 @@ struct LevelOrderedTriangle {
     plix::LargeArray<int> begin;   // rows + 1 offsets into columns and values
     plix::LargeArray<int> columns;
     plix::LargeArray<T> values;
-    plix::LargeArray<T> diagonal;  // per position; empty when unit
+    plix::LargeArray<T> inverseDiagonal;  // per position; empty when unit
 };
 
 // The schedule of the triangle matdescra[1] names ('L' or 'U') for the m x m
@@ -132,7 +132,9 @@ void forEachRowByLevels(const TriangularSchedule& schedule, Row& row) {
 
 // y := alpha op(T)^-1 x for the triangle named by matdescra[1] ('L' or 'U')
 // with the diagonal kind of matdescra[2] ('U' unit: the stored diagonal is
-// never read; 'N': duplicates on the diagonal add up). Entries outside the
+// never read; 'N': duplicates on the diagonal add up, and a row's value is
+// its sum times the sum's reciprocal, which keeps the division off the
+// chain from one row to the next). Entries outside the
 // named triangle are never read, so one array holding strict L, U and a
 // diagonal serves both views. x and y may be the same array.
 template <class T>

@@ -319,7 +319,8 @@ TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRow
                 for (int q = copy.begin[k]; q < copy.begin[k + 1]; ++q)
                     held.push_back({copy.columns[q], copy.values[q]});
                 EXPECT_TRUE(held == expected) << "row " << r;
-                EXPECT_TRUE(sameBits(&copy.diagonal[k], &d, sizeof(T))) << "row " << r;
+                const T inverse = Iterative::reciprocal(d);
+                EXPECT_TRUE(sameBits(&copy.inverseDiagonal[k], &inverse, sizeof(T))) << "row " << r;
             }
         }
         EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), g.n);
