@@ -78,8 +78,8 @@ struct TriangularSchedule {
 // thread's solve keeps to the cache. Position k (row rowOf[k]) holds that
 // row's entries of the strict triangle (zero-based columns) in storage order,
 // reversed for an upper triangle, and, unless the diagonal is unit, the
-// reciprocal of the sum of its diagonal entries in storage order. A copy: later changes to the
-// matrix are not seen.
+// reciprocal of the sum of its diagonal entries in storage order. A copy:
+// later changes to the matrix are not seen.
 template <class T>
 struct LevelOrderedTriangle {
     int rows = 0;
