@@ -29,6 +29,11 @@ CASES = [
     ("GMRES(20) + Jacobi (per step)", 5, "gmres", "jacobi", "all"),
 ]
 GLOBAL_ILU = ("BiCGSTAB + ILU0 (peer: global ILU(0), 1 rank)", 4, "bcgs", "ilu", 1)
+# The library's GMRES orthogonalises by modified Gram-Schmidt (one reduction
+# per basis vector); the peer's default is classical Gram-Schmidt (one for
+# all). This row runs the peer with the library's method.
+MGS_GMRES = ("GMRES(20) + Jacobi (per step; peer: modified Gram-Schmidt)", 5, "gmres", "jacobi",
+             "all", ["-ksp_gmres_modifiedgramschmidt"])
 
 
 def parse(line, prefix):
@@ -71,7 +76,7 @@ class Bench:
                         "flag": int(f["flag"]), "threads": int(f["threads"])}
         sys.exit("no result line from plix_bench")
 
-    def peer(self, m, method, pc, ranks, iterations, tolerance):
+    def peer(self, m, method, pc, ranks, iterations, tolerance, options=()):
         env = dict(os.environ)
         # One thread per rank: the BLAS under PETSc is the OpenMP build.
         env.update(OMP_NUM_THREADS="1", OPENBLAS_NUM_THREADS="1",
@@ -80,6 +85,7 @@ class Bench:
                    os.path.join(self.build, "bench", "peer_petsc"), "-m", str(m),
                    "-method", method, "-pc", pc, "-repeats", str(self.repeats)]
         command += ["-tol", repr(tolerance)] if tolerance else ["-iterations", str(iterations)]
+        command += list(options)
         for line in run(command, env).splitlines():
             f = parse(line, "peer")
             if f:
@@ -101,7 +107,8 @@ def fixed_iterations(n, single):
     return int(min(500, max(60, 5_000_000 // n)))
 
 
-def measure(bench, rows, label, m, case, method, pc, ranks, threads, rounds, to_solution):
+def measure(bench, rows, label, m, case, method, pc, ranks, threads, rounds, to_solution,
+            peer_options=()):
     n = m ** 3
     iterations = fixed_iterations(n, threads == 1)
     if method == "bcgs":
@@ -110,10 +117,12 @@ def measure(bench, rows, label, m, case, method, pc, ranks, threads, rounds, to_
     lib_fixed = peer_fixed = lib_tol = peer_tol = None
     for _ in range(rounds):
         lib_fixed = best(lib_fixed, bench.library(m, case, iterations, None, threads))
-        peer_fixed = best(peer_fixed, bench.peer(m, method, pc, ranks, iterations, None))
+        peer_fixed = best(peer_fixed, bench.peer(m, method, pc, ranks, iterations, None,
+                                                 peer_options))
         if to_solution:
             lib_tol = best(lib_tol, bench.library(m, case, 0, TOLERANCE, threads))
-            peer_tol = best(peer_tol, bench.peer(m, method, pc, ranks, 0, TOLERANCE))
+            peer_tol = best(peer_tol, bench.peer(m, method, pc, ranks, 0, TOLERANCE,
+                                                 peer_options))
     # One library GMRES iteration is a restart cycle of 20 steps.
     steps = RESTART if method == "gmres" else 1
     row = {
@@ -182,6 +191,9 @@ def main():
             # Restarted GMRES needs thousands of steps on the large grids.
             to_solution = solving and (method != "gmres" or m <= 50)
             measure(bench, rows, label, m, case, method, pc, ranks, None, args.rounds, to_solution)
+        label, case, method, pc, ranks, options = MGS_GMRES
+        measure(bench, rows, label, m, case, method, pc, ranks, None, args.rounds,
+                solving and m <= 50, options)
         if m == 100:
             label, case, method, pc, ranks = GLOBAL_ILU
             measure(bench, rows, label, m, case, method, pc, ranks, None, args.rounds, solving)
