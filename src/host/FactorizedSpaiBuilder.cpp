@@ -22,10 +22,12 @@ T rootOf(const T& a) { return std::sqrt(a); }
 template <class R>
 plix::Complex<R> rootOf(const plix::Complex<R>& a) { return plix::sqrt(a); }
 
+// 1 / s; a complex s as (re, -im) divided by re^2 + im^2, which rounds
+// otherwise than Iterative::reciprocal (multiplied by 1 / (re^2 + im^2)).
 template <class T>
-T reciprocal(const T& s) { return T(1) / s; }
+T dividedReciprocal(const T& s) { return T(1) / s; }
 template <class R>
-plix::Complex<R> reciprocal(const plix::Complex<R>& s) {
+plix::Complex<R> dividedReciprocal(const plix::Complex<R>& s) {
     const R d = s.real() * s.real() + s.imag() * s.imag();
     return plix::Complex<R>(s.real() / d, -s.imag() / d);
 }
@@ -59,7 +61,7 @@ void factorizedRow(int i, RowState<T>& s, Csr a, const T* aValues, const int* d,
     if (k < 0) return;  // a pattern row without its diagonal has nothing to hold
     const T aii = aValues[d[i]];
     if (k <= 0) {
-        gValues[p0] = reciprocal(rootOf(aii));
+        gValues[p0] = dividedReciprocal(rootOf(aii));
         return;
     }
     if (k > s.capacity) {
@@ -95,7 +97,7 @@ void factorizedRow(int i, RowState<T>& s, Csr a, const T* aValues, const int* d,
     if (dense::posv(k, block, x) != 0)
         throwPreconditionerError("the input matrix is not positive definite");
     const T t = dense::dotc(k, rhs, x);
-    const T gii = reciprocal(rootOf(aii - t));
+    const T gii = dividedReciprocal(rootOf(aii - t));
     gValues[p0] = gii;
     dense::scal(k, -gii, x);
     std::copy(x, x + k, gValues + p0 + 1);
