@@ -134,9 +134,9 @@ void forEachRowByLevels(const TriangularSchedule& schedule, Row& row) {
 // with the diagonal kind of matdescra[2] ('U' unit: the stored diagonal is
 // never read; 'N': duplicates on the diagonal add up, and a row's value is
 // its sum times the sum's reciprocal, which keeps the division off the
-// chain from one row to the next). Entries outside the
-// named triangle are never read, so one array holding strict L, U and a
-// diagonal serves both views. x and y may be the same array.
+// chain from one row to the next). Entries outside the named triangle are
+// never read, so one array holding strict L, U and a diagonal serves both
+// views. x and y may be the same array.
 template <class T>
 void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, const int* indx,
            const int* pntrb, const int* pntre, const T* x, T* y);
