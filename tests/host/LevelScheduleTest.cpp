@@ -344,11 +344,6 @@ TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRow
     }
 }
 
-// Sixteen chains side by side (row i reads row i - 16), and every row of the
-// second half reads its row of the first half: every row of the first half is
-// read by another thread, each at a level of its own, so a large team's
-// pipeline would hold several shares per row. It is not built; the solve
-// runs on one thread.
 // A zero-based lower triangle of order n with 2 on the diagonal and, farthest
 // first, the entry (distance, value) of each band in every row r where
 // has(r, distance) holds.
@@ -371,6 +366,11 @@ struct BandedLower {
     }
 };
 
+// Sixteen chains side by side (row i reads row i - 16), and every row of the
+// second half reads its row of the first half: every row of the first half is
+// read by another thread, each at a level of its own, so a large team's
+// pipeline would hold several shares per row. It is not built; the solve
+// runs on one thread.
 TEST(LevelSchedulePipeline, ManyShortStepsBuildNoPipeline) {
     const int n = 64 * 1024, team = 64;
     const BandedLower t(n, {{n / 2, 0.25}, {16, -0.5}}, [](int, int) { return true; });
