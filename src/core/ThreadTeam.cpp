@@ -122,8 +122,9 @@ Pool& pool() {
     return *currentPool.load(std::memory_order_acquire);
 }
 
-// Returns whether the thread slept.
-bool waitForPost(Slot::Post& slot, uint32_t seen) {
+// Returns whether the thread slept; calls beforeSleep() once before it does.
+template <class BeforeSleep>
+bool waitForPost(Slot::Post& slot, uint32_t seen, BeforeSleep beforeSleep) {
     for (int spin = 0; spin < kWorkerSpins; ++spin) {
         if (slot.posted.load(std::memory_order_acquire) != seen) return false;
         cpuRelax();
@@ -134,6 +135,7 @@ bool waitForPost(Slot::Post& slot, uint32_t seen) {
         std::this_thread::yield();
     }
     bool slept = false;
+    if (slot.posted.load(std::memory_order_acquire) == seen) beforeSleep();
     while (slot.posted.load(std::memory_order_acquire) == seen) {
         slot.sleeping.store(1, std::memory_order_relaxed);
         std::atomic_thread_fence(std::memory_order_seq_cst);
@@ -164,17 +166,27 @@ void workerLoop(Pool* p, int member) {
     // of the run after it saw this member still asleep and left its children
     // to it.
     bool owesWakes = false;
+    // The team of the post read last.
+    int team = 0;
+    auto wakeChildren = [&] {
+        for (int child = 2 * member; child <= 2 * member + 1 && child < team; ++child) {
+            Slot::Post& post = p->slots[child].post;
+            if (post.sleeping.load(std::memory_order_relaxed)) futexWake(post.posted);
+        }
+    };
+    // A caller held up in its wakes (its core taken) can see this member
+    // asleep again after the run it read last, and leave this member's
+    // children of that run to it: before it sleeps, it wakes them.
+    auto beforeSleep = [&] {
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        wakeChildren();
+    };
     for (;;) {
-        owesWakes |= waitForPost(slot.post, seen);
+        owesWakes |= waitForPost(slot.post, seen, beforeSleep);
         seen = slot.post.posted.load(std::memory_order_acquire);
         const uint64_t r = slot.post.run.load(std::memory_order_acquire);
-        if (owesWakes) {
-            const int team = slot.post.team.load(std::memory_order_relaxed);
-            for (int child = 2 * member; child <= 2 * member + 1 && child < team; ++child) {
-                Slot::Post& post = p->slots[child].post;
-                if (post.sleeping.load(std::memory_order_relaxed)) futexWake(post.posted);
-            }
-        }
+        team = slot.post.team.load(std::memory_order_relaxed);
+        if (owesWakes) wakeChildren();
         // A share the caller, free first, took already is left.
         if (!slot.claim(r)) continue;
         owesWakes = false;
