@@ -603,7 +603,7 @@ struct Outcome {
     int flag = 0;
     double relativeResidual = 0;
     double setupSeconds = 0;         // preconditioner set-up of the first execute
-    double bandwidth = 0;            // best triad before and after the timed executes
+    double bandwidth = 0;            // best triad before the first execute and after the last
     // Allocations of one execute with the full count and with a quarter of it,
     // the fewest of the repetitions: the handle's list of runs grows by
     // doubling, an allocation of now and then one execute.
@@ -657,6 +657,13 @@ Outcome runCase(const Csr& a, const Case& c, int iterations, double tolerance, i
 
     Outcome out;
     plixSparseResult result;
+    // The machine may be shared: the triad is measured before the executes
+    // and after the last, and the better taken. It leaves every cache cold
+    // and the team's threads asleep, so it runs before the warm-up, not
+    // between it and the timed executes, which run back to back as the
+    // peer's solves do.
+    constexpr int kTriadRepetitions = 3;
+    out.bandwidth = triad.bandwidth(kTriadRepetitions);
     // First execute: loads the data, sets the preconditioner up, warms up.
     plixSparseConfig config = fixedIterations(handle, iterations);
     if (tolerance > 0) {
@@ -666,12 +673,6 @@ Outcome runCase(const Csr& a, const Case& c, int iterations, double tolerance, i
     check(plixSparseExecutePlan(handle, plan, &config, &result), handle, "execute");
     out.setupSeconds = result.preconditionerTime;
 
-    // The machine may be shared: the triad is measured again before the
-    // timed executes and after the last, and the better taken. The executes
-    // run back to back, as the peer's solves do: a triad between them would
-    // leave every cache cold and the cores idle before each.
-    constexpr int kTriadRepetitions = 3;
-    out.bandwidth = triad.bandwidth(kTriadRepetitions);
     double best = std::numeric_limits<double>::infinity();
     for (int rep = 0; rep < repeats; ++rep) {
         AllocationScope scope;
@@ -1027,8 +1028,8 @@ int main(int argc, char** argv) {
     const double after = triad.bandwidth(10);
 
     std::printf("triad a = b + s*c, 3 x %lld doubles (%.0f MiB each), best of 10: %.1f GB/s "
-                "before,\n  %.1f GB/s after the cases; best of 3 before a case's timed executes "
-                "(back to back)\n  and after its last: the higher is the case's GB/s\n",
+                "before,\n  %.1f GB/s after the cases; best of 3 before a case's untimed first execute "
+                "and after\n  its last timed one: the higher is the case's GB/s\n",
                 triad.elements(), triad.elements() * 8.0 / (1 << 20), before / 1e9, after / 1e9);
     std::printf(
         "bytes: 24 per triad element (2 reads + 1 write); the write-allocate read of the\n"
