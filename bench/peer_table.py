@@ -187,13 +187,15 @@ def main():
     print(RULE)
     rows = []
     for m in sizes:
+        # Restarted GMRES needs thousands of steps on the large grids.
+        def to_solution(method):
+            return solving and (method != "gmres" or m <= 50)
         for label, case, method, pc, ranks in CASES:
-            # Restarted GMRES needs thousands of steps on the large grids.
-            to_solution = solving and (method != "gmres" or m <= 50)
-            measure(bench, rows, label, m, case, method, pc, ranks, None, args.rounds, to_solution)
+            measure(bench, rows, label, m, case, method, pc, ranks, None, args.rounds,
+                    to_solution(method))
         label, case, method, pc, ranks, options = MGS_GMRES
         measure(bench, rows, label, m, case, method, pc, ranks, None, args.rounds,
-                solving and m <= 50, options)
+                to_solution(method), options)
         if m == 100:
             label, case, method, pc, ranks = GLOBAL_ILU
             measure(bench, rows, label, m, case, method, pc, ranks, None, args.rounds, solving)
