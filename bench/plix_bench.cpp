@@ -1028,8 +1028,8 @@ int main(int argc, char** argv) {
     const double after = triad.bandwidth(10);
 
     std::printf("triad a = b + s*c, 3 x %lld doubles (%.0f MiB each), best of 10: %.1f GB/s "
-                "before,\n  %.1f GB/s after the cases; best of 3 before a case's untimed first execute "
-                "and after\n  its last timed one: the higher is the case's GB/s\n",
+                "before,\n  %.1f GB/s after the cases; best of 3 before a case's untimed first "
+                "execute and after\n  its last timed one: the higher is the case's GB/s\n",
                 triad.elements(), triad.elements() * 8.0 / (1 << 20), before / 1e9, after / 1e9);
     std::printf(
         "bytes: 24 per triad element (2 reads + 1 write); the write-allocate read of the\n"
