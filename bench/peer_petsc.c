@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
     PetscCall(PetscOptionsGetReal(NULL, NULL, "-tol", &tol, &toTolerance));
     PetscCall(PetscOptionsGetString(NULL, NULL, "-method", method, sizeof method, NULL));
     PetscCall(PetscOptionsGetString(NULL, NULL, "-pc", pcName, sizeof pcName, NULL));
-    if (m < 1 || iterations < 1 || repeats < 1) SETERRQ(PETSC_COMM_WORLD, PETSC_ERR_ARG_OUTOFRANGE, "bad -m, -iterations or -repeats");
+    if (m < 1 || iterations < 1 || repeats < 1)
+        SETERRQ(PETSC_COMM_WORLD, PETSC_ERR_ARG_OUTOFRANGE, "bad -m, -iterations or -repeats");
 
     /* The default split of PETSc: contiguous rows, the first n % ranks one longer. */
     PetscInt n = m * m * m, local = PETSC_DECIDE, first, last;

@@ -325,7 +325,9 @@ private:
         std::list<long long>::iterator position;
     };
 
-    double chunks(int array) const { return std::max(1.0, std::ceil(arrays_.bytes[array] / chunk_)); }
+    double chunks(int array) const {
+        return std::max(1.0, std::ceil(arrays_.bytes[array] / chunk_));
+    }
 
     double touch(const Operand& o, long long index) {
         const long long key = (static_cast<long long>(o.array) << 32) | index;
@@ -394,9 +396,10 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
         // Each triangle's copy in the threads' order: row numbers, entry
         // offsets, values and column indices of the strict triangle; U also
         // its diagonal.
-        lowerFactor = arrays.add(n * 4 + (n + 1) * 4 + strictTriangleEntries(a, true) * (value + 4));
-        upperFactor = arrays.add(n * 4 + (n + 1) * 4 + strictTriangleEntries(a, false) * (value + 4) +
-                                 n * value);
+        lowerFactor =
+            arrays.add(n * 4 + (n + 1) * 4 + strictTriangleEntries(a, true) * (value + 4));
+        upperFactor = arrays.add(n * 4 + (n + 1) * 4 +
+                                 strictTriangleEntries(a, false) * (value + 4) + n * value);
         work = vector();
     }
     auto R = [](int array) { return Operand{array, true, false}; };
@@ -410,17 +413,18 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
     auto product = [&](int in, int out) { call({R(A), R(in), W(out)}); };
     auto apply = [&](int in, int out) {
         switch (pc) {
-            case Pc::none: call({R(in), W(out)}); break;          // copy
+            case Pc::none: call({R(in), W(out)}); break;  // copy
             case Pc::jacobi: call({R(diagonal), R(in), W(out)}); break;
             case Pc::ilu0:
                 // w = L^-1 in forwards, out = U^-1 w backwards
                 call({R(lowerFactor), R(in), W(work)});
-                call({R(upperFactor), R(work), W(out)},
-                     true);
+                call({R(upperFactor), R(work), W(out)}, true);
                 break;
         }
     };
-    auto dot = [&](int x, int y) { call(x == y ? std::vector<Operand>{R(x)} : std::vector<Operand>{R(x), R(y)}); };
+    auto dot = [&](int x, int y) {
+        call(x == y ? std::vector<Operand>{R(x)} : std::vector<Operand>{R(x), R(y)});
+    };
     auto axpy = [&](int y, int x) { call({RW(y), R(x)}); };  // also aypx
     auto scale = [&](int x) { call({RW(x)}); };
 
@@ -456,7 +460,7 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
                 call({RW(p), R(z), R(A), W(q)});     // p = z + beta p, q = A p, pq
                 if (fusedApply)                      // x += alpha p, r -= alpha q, ||r||, z, rho
                     call({RW(x), R(p), RW(r), R(q), R(diagonal), W(z)});
-                else                                 // x += alpha p, r -= alpha q, ||r||
+                else  // x += alpha p, r -= alpha q, ||r||
                     call({RW(x), R(p), RW(r), R(q)});
             }
             break;
@@ -466,13 +470,13 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
                       phat = vector(), shat = vector(), t = vector();
             // rho comes with the last step's r (the first one, before the loop, is left out)
             for (int k = 0; k < repeats; ++k) {
-                call({RW(p), R(v), R(r)});            // p = r + beta (p - omega v)
-                apply(p, phat);                       // phat = M^-1 p
-                productDot(phat, v, rhat);            // v = A phat, alpha
-                axpy(r, v);                           // s = r - alpha v
-                apply(r, shat);                       // shat = M^-1 s
-                call({R(A), R(shat), W(t), R(r)});    // t = A shat, t.t and t.s
-                axpy(x, phat);                        // x += alpha phat
+                call({RW(p), R(v), R(r)});          // p = r + beta (p - omega v)
+                apply(p, phat);                     // phat = M^-1 p
+                productDot(phat, v, rhat);          // v = A phat, alpha
+                axpy(r, v);                         // s = r - alpha v
+                apply(r, shat);                     // shat = M^-1 s
+                call({R(A), R(shat), W(t), R(r)});  // t = A shat, t.t and t.s
+                axpy(x, phat);                      // x += alpha phat
                 // x += omega shat, r = s - omega t, ||r||, the next rho
                 call({RW(x), R(shat), RW(r), R(t), R(rhat)});
             }
@@ -490,13 +494,13 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
                 dot(V[0], V[0]);
                 scale(V[0]);
                 for (int j = 0; j < steps; ++j) {
-                    if (fusedApply) {              // u = A Vj, w = M^-1 u, h = V0.w, one pass
+                    if (fusedApply) {  // u = A Vj, w = M^-1 u, h = V0.w, one pass
                         call({R(A), R(V[j]), W(u), R(diagonal), W(V[j + 1]), R(V[0])});
                     } else {
-                        product(V[j], u);          // u = A Vj
+                        product(V[j], u);             // u = A Vj
                         applyDot(u, V[j + 1], V[0]);  // w = M^-1 u, h = V0.w
                     }
-                    for (int i = 0; i < j; ++i)    // w -= h Vi, h = Vi+1.w
+                    for (int i = 0; i < j; ++i)  // w -= h Vi, h = Vi+1.w
                         call({RW(V[j + 1]), R(V[i]), R(V[i + 1])});
                     call({RW(V[j + 1]), R(V[j])});  // w -= h Vj, ||w||
                     scale(V[j + 1]);
@@ -504,7 +508,7 @@ Traffic iterationTraffic(const Csr& a, Method method, Pc pc, size_t value, doubl
                 std::vector<Operand> correction{RW(x)};  // x += sum y_i Vi, one pass
                 for (int i = 0; i < steps; ++i) correction.push_back(R(V[i]));
                 call(correction);
-                product(x, u);                                   // u = b - A x
+                product(x, u);  // u = b - A x
                 axpy(u, b);
                 dot(u, u);  // ||u||
             }
@@ -604,8 +608,8 @@ struct Outcome {
     int iterations = 0;
     int flag = 0;
     double relativeResidual = 0;
-    double setupSeconds = 0;         // preconditioner set-up of the first execute
-    double bandwidth = 0;            // best triad before the first execute and after the last
+    double setupSeconds = 0;  // preconditioner set-up of the first execute
+    double bandwidth = 0;     // best triad before the first execute and after the last
     // Allocations of one execute with the full count and with a quarter of it,
     // the fewest of the repetitions: the handle's list of runs grows by
     // doubling, an allocation of now and then one execute.
@@ -679,7 +683,8 @@ Outcome runCase(const Csr& a, const Case& c, int iterations, double tolerance, i
     for (int rep = 0; rep < repeats; ++rep) {
         AllocationScope scope;
         check(plixSparseExecutePlan(handle, plan, &config, &result), handle, "execute");
-        out.allocationsLong = rep == 0 ? scope.count() : std::min(out.allocationsLong, scope.count());
+        out.allocationsLong =
+            rep == 0 ? scope.count() : std::min(out.allocationsLong, scope.count());
         out.iterations = result.iterations;
         out.flag = static_cast<int>(result.flag);
         out.relativeResidual = result.relativeResidual;
@@ -695,7 +700,8 @@ Outcome runCase(const Csr& a, const Case& c, int iterations, double tolerance, i
     for (int rep = 0; rep < repeats; ++rep) {
         AllocationScope scope;
         check(plixSparseExecutePlan(handle, plan, &shortConfig, &result), handle, "execute");
-        out.allocationsShort = rep == 0 ? scope.count() : std::min(out.allocationsShort, scope.count());
+        out.allocationsShort =
+            rep == 0 ? scope.count() : std::min(out.allocationsShort, scope.count());
     }
     plixSparseDestroyPlan(plan);
     plixSparseDestroy(handle);
@@ -793,8 +799,7 @@ size_t valueSize(char type) { return type == 'S' ? 4 : type == 'D' ? 8 : 16; }
 enum class GpuPlatform { hostData, deviceData };
 
 template <class T>
-Outcome runGpuCase(const Csr& a, const Case& c, GpuPlatform platform, int iterations,
-                   int repeats) {
+Outcome runGpuCase(const Csr& a, const Case& c, GpuPlatform platform, int iterations, int repeats) {
     const int n = a.n;
     const int nnz = static_cast<int>(a.nnz());
     std::vector<T> values(a.values.size()), x(n), b(n);
@@ -832,8 +837,7 @@ Outcome runGpuCase(const Csr& a, const Case& c, GpuPlatform platform, int iterat
     check(Values<T>::set(handle, plan, n, nnz, av, rp, ci, xv, bv), handle, "set data");
     if (platform == GpuPlatform::hostData)
         check(plixSparseSetCudaPlatform(handle, plan, nullptr), handle, "set platform");
-    else
-        check(plixSparseSetCudaDevicePlatform(handle, plan, nullptr), handle, "set platform");
+    else check(plixSparseSetCudaDevicePlatform(handle, plan, nullptr), handle, "set platform");
     switch (c.method) {
         case Method::cg:
             check(plixSparseSetCgSolver(handle, plan, nullptr), handle, "set solver");
@@ -882,8 +886,8 @@ Outcome runGpuCase(const Csr& a, const Case& c, GpuPlatform platform, int iterat
     return out;
 }
 
-int gpuBenchmark(const Csr& a, const std::string& problem, int iterations, int cycles,
-                 int repeats, const std::string& selected) {
+int gpuBenchmark(const Csr& a, const std::string& problem, int iterations, int cycles, int repeats,
+                 const std::string& selected) {
     int count = 0;
     const cudaError_t found = cudaGetDeviceCount(&count);
     if (found != cudaSuccess || count == 0) {
@@ -904,12 +908,14 @@ int gpuBenchmark(const Csr& a, const std::string& problem, int iterations, int c
     // Two transfers per memory clock over the whole bus.
     const double bandwidth = 2.0 * clockKHz * 1e3 * (busBits / 8.0);
     std::printf("problem: %s, n = %d, nnz = %lld\n", problem.c_str(), a.n, a.nnz());
-    std::printf("device %d: %s, compute capability %d.%d, memory clock %.0f MHz, bus %d bits: "
-                "peak %.1f GB/s\n",
-                device, properties.name, properties.major, properties.minor, clockKHz / 1e3,
-                busBits, bandwidth / 1e9);
-    std::printf("floor = streamed MB per iteration (as in the host table) / peak GB/s; "
-                "ratio = ms/iter / floor ms\n\n");
+    std::printf(
+        "device %d: %s, compute capability %d.%d, memory clock %.0f MHz, bus %d bits: "
+        "peak %.1f GB/s\n",
+        device, properties.name, properties.major, properties.minor, clockKHz / 1e3, busBits,
+        bandwidth / 1e9);
+    std::printf(
+        "floor = streamed MB per iteration (as in the host table) / peak GB/s; "
+        "ratio = ms/iter / floor ms\n\n");
     std::printf("%-20s %-4s %-12s %6s %10s %11s %10s %7s  %s\n", "case", "type", "platform",
                 "iters", "ms/iter", "streamed MB", "floor ms", "ratio", "stop");
     int caseNumber = 0;
@@ -928,8 +934,8 @@ int gpuBenchmark(const Csr& a, const std::string& problem, int iterations, int c
             std::printf("%-20s %-4c %-12s %6d %10.3f %11.1f %10.3f %7.3f  %s, rel. residual %.3e\n",
                         c.label, c.type, p == GpuPlatform::hostData ? "cuda" : "cuda device",
                         o.iterations, o.secondsPerIteration * 1e3, streamed / 1e6,
-                        floorSeconds * 1e3, o.secondsPerIteration / floorSeconds,
-                        flagName(o.flag), o.relativeResidual);
+                        floorSeconds * 1e3, o.secondsPerIteration / floorSeconds, flagName(o.flag),
+                        o.relativeResidual);
         }
     }
     std::printf("(GMRES: one iteration is one restart cycle of %d steps)\n", gmresRestart);
@@ -1028,8 +1034,8 @@ int setupBenchmark(int m, bool child, bool lines) {
     std::vector<SetupTime> one;
     char self[4096] = {0};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return 1;
-    const std::string command = "OMP_NUM_THREADS=1 '" + std::string(self) +
-                                "' --setup-child -m " + std::to_string(m);
+    const std::string command =
+        "OMP_NUM_THREADS=1 '" + std::string(self) + "' --setup-child -m " + std::to_string(m);
     if (FILE* pipe = popen(command.c_str(), "r")) {
         SetupTime t;
         while (std::fscanf(pipe, "setup %lf %llu\n", &t.seconds, &t.xHash) == 2) one.push_back(t);
@@ -1039,9 +1045,10 @@ int setupBenchmark(int m, bool child, bool lines) {
         std::fprintf(stderr, "the one-thread run gave no times\n");
         return 1;
     }
-    std::printf("approximate-inverse set-ups, best of 3, each followed by 5 CG iterations; "
-                "%s (n = %d) and a band of n = 3000, 121 entries per row\n",
-                poissonName.c_str(), poisson.n);
+    std::printf(
+        "approximate-inverse set-ups, best of 3, each followed by 5 CG iterations; "
+        "%s (n = %d) and a band of n = 3000, 121 entries per row\n",
+        poissonName.c_str(), poisson.n);
     std::printf("%-10s %-20s %12s %12s %8s  %s\n", "problem", "set-up", "1 thread ms",
                 ("team " + std::to_string(omp_get_max_threads()) + " ms").c_str(), "speed-up",
                 "x the same bits");
@@ -1103,13 +1110,11 @@ int main(int argc, char** argv) {
             if (k + 1 >= argc) usage();
             tolerance = std::atof(argv[++k]);
             if (!(tolerance > 0 && tolerance < 1)) usage();
-        }
-        else if (arg == "-q") lines = true;
+        } else if (arg == "-q") lines = true;
         else if (arg == "-c") {
             if (k + 1 >= argc) usage();
             selected = argv[++k];
-        }
-        else if (arg == "--gpu") gpu = true;
+        } else if (arg == "--gpu") gpu = true;
         else if (arg == "--setup") setup = 1;
         else if (arg == "--setup-child") setup = 2;
         else if (!arg.empty() && arg[0] == '-') usage();
@@ -1163,10 +1168,11 @@ int main(int argc, char** argv) {
     }
     const double after = triad.bandwidth(10);
 
-    std::printf("triad a = b + s*c, 3 x %lld doubles (%.0f MiB each), best of 10: %.1f GB/s "
-                "before,\n  %.1f GB/s after the cases; best of 3 before a case's untimed first "
-                "execute and after\n  its last timed one: the higher is the case's GB/s\n",
-                triad.elements(), triad.elements() * 8.0 / (1 << 20), before / 1e9, after / 1e9);
+    std::printf(
+        "triad a = b + s*c, 3 x %lld doubles (%.0f MiB each), best of 10: %.1f GB/s "
+        "before,\n  %.1f GB/s after the cases; best of 3 before a case's untimed first "
+        "execute and after\n  its last timed one: the higher is the case's GB/s\n",
+        triad.elements(), triad.elements() * 8.0 / (1 << 20), before / 1e9, after / 1e9);
     std::printf(
         "bytes: 24 per triad element (2 reads + 1 write); the write-allocate read of the\n"
         "written line is counted neither in the triad nor in the cases' bytes.\n"
@@ -1199,11 +1205,12 @@ int main(int argc, char** argv) {
     std::printf("(GMRES: one iteration is one restart cycle of %d steps)\n\n", gmresRestart);
     if (lines) {
         for (const Row& r : rows) {
-            std::printf("plix case=%d type=%c threads=%d n=%d iterations=%d seconds=%.9e "
-                        "per_iteration=%.9e floor=%.9e relres=%.3e flag=%d\n",
-                        static_cast<int>(r.c - cases) + 1, r.c->type, threads, a.n,
-                        r.o.iterations, r.o.seconds, r.o.secondsPerIteration,
-                        r.bytes.streamed / r.o.bandwidth, r.o.relativeResidual, r.o.flag);
+            std::printf(
+                "plix case=%d type=%c threads=%d n=%d iterations=%d seconds=%.9e "
+                "per_iteration=%.9e floor=%.9e relres=%.3e flag=%d\n",
+                static_cast<int>(r.c - cases) + 1, r.c->type, threads, a.n, r.o.iterations,
+                r.o.seconds, r.o.secondsPerIteration, r.bytes.streamed / r.o.bandwidth,
+                r.o.relativeResidual, r.o.flag);
         }
         std::printf("\n");
     }
@@ -1217,14 +1224,15 @@ int main(int argc, char** argv) {
     }
 
     LoadCheck load = checkLoad(a);
-    std::printf("loading D csr data in place: load phase %.3f ms, %lld bytes allocated by the "
-                "execute; a copy of the caller's arrays (%.1f MB) would take %.3f ms (memcpy) "
-                "-> %s\n",
-                load.overheadSeconds * 1e3, load.allocatedBytes, load.arrayBytes / 1e6,
-                load.memcpySeconds * 1e3,
-                load.smallestArrayBytes < 2 * kBookkeepingBytes ? "too small to tell"
-                : load.allocatedBytes < load.smallestArrayBytes / 2 ? "no copy"
-                                                                     : "COPIES");
+    std::printf(
+        "loading D csr data in place: load phase %.3f ms, %lld bytes allocated by the "
+        "execute; a copy of the caller's arrays (%.1f MB) would take %.3f ms (memcpy) "
+        "-> %s\n",
+        load.overheadSeconds * 1e3, load.allocatedBytes, load.arrayBytes / 1e6,
+        load.memcpySeconds * 1e3,
+        load.smallestArrayBytes < 2 * kBookkeepingBytes     ? "too small to tell"
+        : load.allocatedBytes < load.smallestArrayBytes / 2 ? "no copy"
+                                                            : "COPIES");
 
     std::printf("\nallocations per execute (full / quarter iteration count):\n");
     bool steady = true;

@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int threads = std::atoi(argv[1]);
-    const auto end = std::chrono::steady_clock::now() +
-                     std::chrono::duration<double>(std::atof(argv[2]));
+    const auto end =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(std::atof(argv[2]));
     std::atomic<double> sink{0};
     std::vector<std::thread> team;
     for (int t = 0; t < threads; ++t)

@@ -20,7 +20,8 @@ static int solvePoisson(plixSparseHandle handle, int m) {
     for (i = 0; i < g.n; ++i) b[i] = 1.0;
     status = plixSparseCreatePlan(handle, &plan);
     if (status == 0)
-        status = plixSparseSetDcsrData(handle, plan, NULL, g.n, g.nnz, g.a, g.rowPtr, g.colInd, x, b);
+        status =
+            plixSparseSetDcsrData(handle, plan, NULL, g.n, g.nnz, g.a, g.rowPtr, g.colInd, x, b);
     if (status == 0) status = plixSparseSetCgSolver(handle, plan, NULL);
     if (status == 0) status = plixSparseSetJacobiPreconditioner(handle, plan, NULL);
     if (status == 0) status = plixSparseExecutePlan(handle, plan, NULL, &result);

@@ -29,11 +29,24 @@ int main(void) {
         for (i = 0; i < M; ++i) {
             int row = j * M + i;
             rowPtr[row] = nnz;
-            if (j > 0) { colInd[nnz] = row - M; a[nnz++] = -1.0; }
-            if (i > 0) { colInd[nnz] = row - 1; a[nnz++] = -1.0; }
-            colInd[nnz] = row; a[nnz++] = 4.0;
-            if (i < M - 1) { colInd[nnz] = row + 1; a[nnz++] = -1.0; }
-            if (j < M - 1) { colInd[nnz] = row + M; a[nnz++] = -1.0; }
+            if (j > 0) {
+                colInd[nnz] = row - M;
+                a[nnz++] = -1.0;
+            }
+            if (i > 0) {
+                colInd[nnz] = row - 1;
+                a[nnz++] = -1.0;
+            }
+            colInd[nnz] = row;
+            a[nnz++] = 4.0;
+            if (i < M - 1) {
+                colInd[nnz] = row + 1;
+                a[nnz++] = -1.0;
+            }
+            if (j < M - 1) {
+                colInd[nnz] = row + M;
+                a[nnz++] = -1.0;
+            }
         }
     rowPtr[N] = nnz;
 

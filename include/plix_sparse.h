@@ -69,16 +69,16 @@ typedef enum plixSparseStatus {
  * the iterate x; if that falls short of the tolerance the run goes on from the true residual.
  * So flags 0 and 1 mean that b - A x meets the tolerance (to within the rounding of the check). */
 typedef enum plixSparseFlag {
-    plixSparseConvergedRelative = 0,     /* relative residual <= relativeTolerance */
-    plixSparseConvergedAbsolute = 1,     /* absolute residual <= absoluteTolerance */
-    plixSparseDiverged = 2,              /* relative residual >= divergenceTolerance */
-    plixSparseMaxIterationsReached = 3,  /* iterations reached maxIterations */
-    plixSparseMaxRuntimeExceeded = 4,    /* the solve took maxRuntime seconds or more */
-    plixSparseStagnated = 5,             /* no more progress (only with useStagnationCheck) */
-    plixSparseBrokenDown = 6,            /* a coefficient of the method became zero or not finite */
-    plixSparseInterrupted = 7,           /* interrupted; no entry point requests this at present */
-    plixSparseNoSolverSelected = 8,      /* the plan has no solver: nothing was solved */
-    plixSparseUnknownIterationError = 9  /* a solve ended without a stop reason */
+    plixSparseConvergedRelative = 0,    /* relative residual <= relativeTolerance */
+    plixSparseConvergedAbsolute = 1,    /* absolute residual <= absoluteTolerance */
+    plixSparseDiverged = 2,             /* relative residual >= divergenceTolerance */
+    plixSparseMaxIterationsReached = 3, /* iterations reached maxIterations */
+    plixSparseMaxRuntimeExceeded = 4,   /* the solve took maxRuntime seconds or more */
+    plixSparseStagnated = 5,            /* no more progress (only with useStagnationCheck) */
+    plixSparseBrokenDown = 6,           /* a coefficient of the method became zero or not finite */
+    plixSparseInterrupted = 7,          /* interrupted; no entry point requests this at present */
+    plixSparseNoSolverSelected = 8,     /* the plan has no solver: nothing was solved */
+    plixSparseUnknownIterationError = 9 /* a solve ended without a stop reason */
 } plixSparseFlag;
 
 /* Fill-reducing symmetric permutation of the matrix at load (platform option reordering).
@@ -191,6 +191,7 @@ typedef struct plixSparseCudaDeviceOptions {
 
 /* Format options (plixSparseSet...Data): indexing 0 (default) means the index arrays count from
  * 0, 1 that they count from 1; any other value is refused. */
+/* clang-format off */
 typedef struct plixSparseCooOptions { int indexing; } plixSparseCooOptions;
 typedef struct plixSparseCsrOptions { int indexing; } plixSparseCsrOptions;
 typedef struct plixSparseCscOptions { int indexing; } plixSparseCscOptions;
@@ -217,6 +218,7 @@ typedef struct plixSparseJacobiOptions { int reserved; } plixSparseJacobiOptions
 /* blockSize: order of the diagonal blocks (the last block may be smaller); default 5; > 0. */
 typedef struct plixSparseBlockjacobiOptions { int blockSize; } plixSparseBlockjacobiOptions;
 typedef struct plixSparseIlu0Options { int reserved; } plixSparseIlu0Options;
+/* clang-format on */
 
 typedef struct plixSparseAinvOptions {
     int pattern;          /* sparsity pattern of the inverse: 1, 2, 3 that of A^2, A^3, A^4; any
@@ -242,10 +244,10 @@ typedef struct plixSparseUserDefinedOptions {
 
 /* ------------------------------------------------- value-type table
  * X(letter, C type, apply function type)                               */
-#define PLIX_SPARSE_VALUE_TYPES(X)                                   \
-    X(S, float, plixSparseSApplyFunction)                            \
-    X(D, double, plixSparseDApplyFunction)                           \
-    X(C, plixSparseFloatComplex, plixSparseCApplyFunction)           \
+#define PLIX_SPARSE_VALUE_TYPES(X)                         \
+    X(S, float, plixSparseSApplyFunction)                  \
+    X(D, double, plixSparseDApplyFunction)                 \
+    X(C, plixSparseFloatComplex, plixSparseCApplyFunction) \
     X(Z, plixSparseDoubleComplex, plixSparseZApplyFunction)
 
 /* ------------------------------------------------------ handle, version */
@@ -307,11 +309,13 @@ PLIX_SPARSE_API plixSparseStatus plixSparseConfigInit(plixSparseHandle handle,
                                                       plixSparseConfig* config);
 
 /* X(record name) for every option record with an exported initialiser */
+/* clang-format off */
 #define PLIX_SPARSE_OPTION_RECORDS(X)                                                       \
     X(Host) X(Cuda) X(CudaDevice) X(Coo) X(Csr) X(Csc) X(Cg) X(Bicg) X(Bicgstab) X(Bicgstabl) \
     X(Gmres) X(Minres) X(Empty) X(Jacobi) X(Blockjacobi) X(Ilu0) X(Ainv) X(Fainv) X(UserDefined)
+/* clang-format on */
 
-#define PLIX_SPARSE_DECLARE_OPTIONS_INIT(R) \
+#define PLIX_SPARSE_DECLARE_OPTIONS_INIT(R)                                              \
     PLIX_SPARSE_API plixSparseStatus plixSparse##R##OptionsInit(plixSparseHandle handle, \
                                                                 plixSparse##R##Options* opts);
 PLIX_SPARSE_OPTION_RECORDS(PLIX_SPARSE_DECLARE_OPTIONS_INIT)
@@ -329,7 +333,8 @@ PLIX_SPARSE_OPTION_RECORDS(PLIX_SPARSE_DECLARE_OPTIONS_INIT)
  * also waits for the current call; a call still waiting for the plan then returns 11 ("plan
  * error: the plan is being destroyed"). No call may begin on a plan once DestroyPlan has been
  * called. */
-PLIX_SPARSE_API plixSparseStatus plixSparseCreatePlan(plixSparseHandle handle, plixSparsePlan* plan);
+PLIX_SPARSE_API plixSparseStatus plixSparseCreatePlan(plixSparseHandle handle,
+                                                      plixSparsePlan* plan);
 PLIX_SPARSE_API plixSparseStatus plixSparseDestroyPlan(plixSparsePlan plan);
 /* Runs the plan: loads the data unless loaded, builds the preconditioner unless built, solves,
  * delivers the solution to x and fills result (required; config may be null for the defaults).
@@ -355,19 +360,19 @@ PLIX_SPARSE_API plixSparseStatus plixSparseExecutePlan(plixSparseHandle handle, 
  * indices lie within the matrix. matrixfreeData takes the multiply ax and its userData instead
  * of a matrix. Setting data makes the next execute load it and rebuild the preconditioner. */
 
-#define PLIX_SPARSE_DECLARE_DATA_SETTERS(L, T, F)                                                 \
-    PLIX_SPARSE_API plixSparseStatus plixSparseSet##L##csrData(                                   \
-        plixSparseHandle handle, plixSparsePlan plan, const plixSparseCsrOptions* formatOpts,      \
-        int n, int nnz, const T* a, const int* rowPtr, const int* colInd, T* x, const T* b);      \
-    PLIX_SPARSE_API plixSparseStatus plixSparseSet##L##cscData(                                   \
-        plixSparseHandle handle, plixSparsePlan plan, const plixSparseCscOptions* formatOpts,      \
-        int n, int nnz, const T* a, const int* rowInd, const int* colPtr, T* x, const T* b);      \
-    PLIX_SPARSE_API plixSparseStatus plixSparseSet##L##cooData(                                   \
-        plixSparseHandle handle, plixSparsePlan plan, const plixSparseCooOptions* formatOpts,      \
-        int n, int nnz, const T* a, const int* rowInd, const int* colInd, T* x, const T* b);      \
-    PLIX_SPARSE_API plixSparseStatus plixSparseSet##L##matrixfreeData(                            \
-        plixSparseHandle handle, plixSparsePlan plan,                                              \
-        const plixSparseMatrixFreeOptions* formatOpts, int n, F ax, void* userData, T* x,          \
+#define PLIX_SPARSE_DECLARE_DATA_SETTERS(L, T, F)                                             \
+    PLIX_SPARSE_API plixSparseStatus plixSparseSet##L##csrData(                               \
+        plixSparseHandle handle, plixSparsePlan plan, const plixSparseCsrOptions* formatOpts, \
+        int n, int nnz, const T* a, const int* rowPtr, const int* colInd, T* x, const T* b);  \
+    PLIX_SPARSE_API plixSparseStatus plixSparseSet##L##cscData(                               \
+        plixSparseHandle handle, plixSparsePlan plan, const plixSparseCscOptions* formatOpts, \
+        int n, int nnz, const T* a, const int* rowInd, const int* colPtr, T* x, const T* b);  \
+    PLIX_SPARSE_API plixSparseStatus plixSparseSet##L##cooData(                               \
+        plixSparseHandle handle, plixSparsePlan plan, const plixSparseCooOptions* formatOpts, \
+        int n, int nnz, const T* a, const int* rowInd, const int* colInd, T* x, const T* b);  \
+    PLIX_SPARSE_API plixSparseStatus plixSparseSet##L##matrixfreeData(                        \
+        plixSparseHandle handle, plixSparsePlan plan,                                         \
+        const plixSparseMatrixFreeOptions* formatOpts, int n, F ax, void* userData, T* x,     \
         const T* b);
 PLIX_SPARSE_VALUE_TYPES(PLIX_SPARSE_DECLARE_DATA_SETTERS)
 #undef PLIX_SPARSE_DECLARE_DATA_SETTERS
@@ -384,16 +389,14 @@ PLIX_SPARSE_VALUE_TYPES(PLIX_SPARSE_DECLARE_DATA_SETTERS)
  * level-by-level triangular solves of ILU0, whose threads wait for one
  * another, leave one core free from 8 threads on. Idle workers sleep after
  * about a millisecond. */
-PLIX_SPARSE_API plixSparseStatus plixSparseSetHostPlatform(plixSparseHandle handle,
-                                                           plixSparsePlan plan,
-                                                           const plixSparseHostOptions* platformOpts);
+PLIX_SPARSE_API plixSparseStatus plixSparseSetHostPlatform(
+    plixSparseHandle handle, plixSparsePlan plan, const plixSparseHostOptions* platformOpts);
 /* Cuda: host data solved on the GPU. At load the matrix (converted to CSR and reordered on the
  * host where needed), x and b are copied to the device; x is copied back at the end of every
  * execute that returns 0 or 1. Later executes reuse the device copies until data or platform
  * are set again, so an initial guess is then the previous solution. */
-PLIX_SPARSE_API plixSparseStatus plixSparseSetCudaPlatform(plixSparseHandle handle,
-                                                           plixSparsePlan plan,
-                                                           const plixSparseCudaOptions* platformOpts);
+PLIX_SPARSE_API plixSparseStatus plixSparseSetCudaPlatform(
+    plixSparseHandle handle, plixSparsePlan plan, const plixSparseCudaOptions* platformOpts);
 /* CudaDevice: every array is device memory of the current device (otherwise status 4), 16-byte
  * aligned (otherwise status 8). CSR arrays, x and b are used in place and the solver writes x;
  * COO and CSC data are converted on the device. No reordering. */
@@ -419,9 +422,8 @@ PLIX_SPARSE_API plixSparseStatus plixSparseSetBicgstablSolver(
 PLIX_SPARSE_API plixSparseStatus plixSparseSetGmresSolver(plixSparseHandle handle,
                                                           plixSparsePlan plan,
                                                           const plixSparseGmresOptions* solverOpts);
-PLIX_SPARSE_API plixSparseStatus plixSparseSetMinresSolver(plixSparseHandle handle,
-                                                           plixSparsePlan plan,
-                                                           const plixSparseMinresOptions* solverOpts);
+PLIX_SPARSE_API plixSparseStatus plixSparseSetMinresSolver(
+    plixSparseHandle handle, plixSparsePlan plan, const plixSparseMinresOptions* solverOpts);
 
 /* Preconditioner setters. The operator is built from the loaded matrix at the next execute
  * and kept until data, platform or preconditioner are set again. The built-in ones need a
@@ -472,12 +474,12 @@ PLIX_SPARSE_API plixSparseStatus plixSparseGetPlanPreconditionerString(plixSpars
  * decreasing and ending at inputBase + nnz. Return 0, 3 (bad argument or malformed indices) or
  * 5 (out of memory), writing nothing on failure. No handle; inputs and outputs must not overlap. */
 
-#define PLIX_SPARSE_DECLARE_HOST_CONVERTERS(L, T, F)                                             \
-    PLIX_SPARSE_API plixSparseStatus plixSparseHost##L##coo2csr(                                 \
-        int n, int nnz, const int* colInd, const int* rowInd, const T* values, int* csrColInd,    \
-        int* csrRowPtr, T* csrValues, int inputBase, int outputBase);                             \
-    PLIX_SPARSE_API plixSparseStatus plixSparseHost##L##csc2csr(                                 \
-        int n, int nnz, const int* colPtr, const int* rowInd, const T* values, int* csrColInd,    \
+#define PLIX_SPARSE_DECLARE_HOST_CONVERTERS(L, T, F)                                           \
+    PLIX_SPARSE_API plixSparseStatus plixSparseHost##L##coo2csr(                               \
+        int n, int nnz, const int* colInd, const int* rowInd, const T* values, int* csrColInd, \
+        int* csrRowPtr, T* csrValues, int inputBase, int outputBase);                          \
+    PLIX_SPARSE_API plixSparseStatus plixSparseHost##L##csc2csr(                               \
+        int n, int nnz, const int* colPtr, const int* rowInd, const T* values, int* csrColInd, \
         int* csrRowPtr, T* csrValues, int inputBase, int outputBase);
 PLIX_SPARSE_VALUE_TYPES(PLIX_SPARSE_DECLARE_HOST_CONVERTERS)
 #undef PLIX_SPARSE_DECLARE_HOST_CONVERTERS
@@ -489,15 +491,15 @@ PLIX_SPARSE_VALUE_TYPES(PLIX_SPARSE_DECLARE_HOST_CONVERTERS)
  * memory) or 7 (a device failure); on 5 and 7 the outputs may be partly
  * written.                                                                */
 
-#define PLIX_SPARSE_DECLARE_DEVICE_CONVERTERS(L, T, F)                                           \
-    /* COO to CSR by a stable sort on the device: rows, then columns, then input order. */    \
-    PLIX_SPARSE_API plixSparseStatus plixSparseCudaDevice##L##coo2csr(                           \
-        int n, int nnz, const int* colInd, const int* rowInd, const T* values, int* csrColInd,    \
-        int* csrRowPtr, T* csrValues, int inputBase, int outputBase);                             \
-    /* CSC to CSR through cuSPARSE; nnz must equal colPtr[n] - inputBase. Repeated entries */ \
-    /* are kept, but in an order cuSPARSE leaves open (not necessarily the input order).   */ \
-    PLIX_SPARSE_API plixSparseStatus plixSparseCudaDevice##L##csc2csr(                           \
-        int n, int nnz, const int* colPtr, const int* rowInd, const T* values, int* csrColInd,    \
+#define PLIX_SPARSE_DECLARE_DEVICE_CONVERTERS(L, T, F)                                         \
+    /* COO to CSR by a stable sort on the device: rows, then columns, then input order. */     \
+    PLIX_SPARSE_API plixSparseStatus plixSparseCudaDevice##L##coo2csr(                         \
+        int n, int nnz, const int* colInd, const int* rowInd, const T* values, int* csrColInd, \
+        int* csrRowPtr, T* csrValues, int inputBase, int outputBase);                          \
+    /* CSC to CSR through cuSPARSE; nnz must equal colPtr[n] - inputBase. Repeated entries */  \
+    /* are kept, but in an order cuSPARSE leaves open (not necessarily the input order).   */  \
+    PLIX_SPARSE_API plixSparseStatus plixSparseCudaDevice##L##csc2csr(                         \
+        int n, int nnz, const int* colPtr, const int* rowInd, const T* values, int* csrColInd, \
         int* csrRowPtr, T* csrValues, int inputBase, int outputBase);
 PLIX_SPARSE_VALUE_TYPES(PLIX_SPARSE_DECLARE_DEVICE_CONVERTERS)
 #undef PLIX_SPARSE_DECLARE_DEVICE_CONVERTERS
@@ -521,41 +523,41 @@ PLIX_SPARSE_VALUE_TYPES(PLIX_SPARSE_DECLARE_DEVICE_CONVERTERS)
  *   solver, solver options, solver and preconditioner words (the end of the
  *   name), preconditioner setter word, preconditioner options).
  * No argument is empty, so the table also expands in C89.                   */
-#define PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, S, SO)     \
-    X(P, PO, L, T, F, FO, S, SO, S, No, Empty)                                \
-    X(P, PO, L, T, F, FO, S, SO, S##Jacobi, Jacobi, Jacobi)                   \
-    X(P, PO, L, T, F, FO, S, SO, S##BlockJacobi, BlockJacobi, Blockjacobi)    \
-    X(P, PO, L, T, F, FO, S, SO, S##Ilu0, Ilu0, Ilu0)                         \
-    X(P, PO, L, T, F, FO, S, SO, S##Ainv, Ainv, Ainv)                         \
+#define PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, S, SO)  \
+    X(P, PO, L, T, F, FO, S, SO, S, No, Empty)                             \
+    X(P, PO, L, T, F, FO, S, SO, S##Jacobi, Jacobi, Jacobi)                \
+    X(P, PO, L, T, F, FO, S, SO, S##BlockJacobi, BlockJacobi, Blockjacobi) \
+    X(P, PO, L, T, F, FO, S, SO, S##Ilu0, Ilu0, Ilu0)                      \
+    X(P, PO, L, T, F, FO, S, SO, S##Ainv, Ainv, Ainv)                      \
     X(P, PO, L, T, F, FO, S, SO, S##Fainv, Fainv, Fainv)
-#define PLIX_SPARSE_ONECALL_SOLVERS(X, P, PO, L, T, F, FO)                        \
-    PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, Cg, Cg)             \
-    PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, Bicg, Bicg)         \
-    PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, Bicgstab, Bicgstab) \
+#define PLIX_SPARSE_ONECALL_SOLVERS(X, P, PO, L, T, F, FO)                           \
+    PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, Cg, Cg)               \
+    PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, Bicg, Bicg)           \
+    PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, Bicgstab, Bicgstab)   \
     PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, Bicgstabl, Bicgstabl) \
-    PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, Gmres, Gmres)       \
+    PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, Gmres, Gmres)         \
     PLIX_SPARSE_ONECALL_PRECONDITIONERS(X, P, PO, L, T, F, FO, Minres, Minres)
-#define PLIX_SPARSE_ONECALL_FORMATS(X, P, PO, L, T)        \
-    PLIX_SPARSE_ONECALL_SOLVERS(X, P, PO, L, T, coo, Coo)  \
-    PLIX_SPARSE_ONECALL_SOLVERS(X, P, PO, L, T, csr, Csr)  \
+#define PLIX_SPARSE_ONECALL_FORMATS(X, P, PO, L, T)       \
+    PLIX_SPARSE_ONECALL_SOLVERS(X, P, PO, L, T, coo, Coo) \
+    PLIX_SPARSE_ONECALL_SOLVERS(X, P, PO, L, T, csr, Csr) \
     PLIX_SPARSE_ONECALL_SOLVERS(X, P, PO, L, T, csc, Csc)
-#define PLIX_SPARSE_ONECALL_TYPES(X, P, PO)                           \
-    PLIX_SPARSE_ONECALL_FORMATS(X, P, PO, S, float)                   \
-    PLIX_SPARSE_ONECALL_FORMATS(X, P, PO, D, double)                  \
-    PLIX_SPARSE_ONECALL_FORMATS(X, P, PO, C, plixSparseFloatComplex)  \
+#define PLIX_SPARSE_ONECALL_TYPES(X, P, PO)                          \
+    PLIX_SPARSE_ONECALL_FORMATS(X, P, PO, S, float)                  \
+    PLIX_SPARSE_ONECALL_FORMATS(X, P, PO, D, double)                 \
+    PLIX_SPARSE_ONECALL_FORMATS(X, P, PO, C, plixSparseFloatComplex) \
     PLIX_SPARSE_ONECALL_FORMATS(X, P, PO, Z, plixSparseDoubleComplex)
 /* The platforms with one-call families. */
-#define PLIX_SPARSE_ONECALL_GRID(X)              \
-    PLIX_SPARSE_ONECALL_TYPES(X, Host, Host)     \
-    PLIX_SPARSE_ONECALL_TYPES(X, Cuda, Cuda)     \
+#define PLIX_SPARSE_ONECALL_GRID(X)          \
+    PLIX_SPARSE_ONECALL_TYPES(X, Host, Host) \
+    PLIX_SPARSE_ONECALL_TYPES(X, Cuda, Cuda) \
     PLIX_SPARSE_ONECALL_TYPES(X, CudaDevice, CudaDevice)
 
 /* index arrays: coo (rowInd, colInd), csr (rowPtr, colInd), csc (rowInd, colPtr) */
-#define PLIX_SPARSE_DECLARE_ONECALL(P, PO, L, T, F, FO, S, SO, SPC, PCS, PCO)                 \
+#define PLIX_SPARSE_DECLARE_ONECALL(P, PO, L, T, F, FO, S, SO, SPC, PCS, PCO)                   \
     PLIX_SPARSE_API plixSparseStatus plixSparse##P##L##F##SPC(                                  \
         plixSparseHandle handle, const plixSparseConfig* config,                                \
         const plixSparse##PO##Options* platformOpts, const plixSparse##FO##Options* formatOpts, \
-        const plixSparse##SO##Options* solverOpts, const plixSparse##PCO##Options* precondOpts,  \
+        const plixSparse##SO##Options* solverOpts, const plixSparse##PCO##Options* precondOpts, \
         int n, int nnz, const T* a, const int* firstIndex, const int* secondIndex, T* x,        \
         const T* b, plixSparseResult* result);
 PLIX_SPARSE_ONECALL_GRID(PLIX_SPARSE_DECLARE_ONECALL)

@@ -11,9 +11,9 @@ struct CudaMemsetTypeKernel {
     unsigned n;
 
     PLIX_DEVICE void operator()(const cudalib::LaunchIndex& at) const {
-        const unsigned i = (at.gridDim.x * at.blockDim.x) *
-                               (at.blockDim.y * at.blockIdx.y + at.threadIdx.y) +
-                           at.blockDim.x * at.blockIdx.x + at.threadIdx.x;
+        const unsigned i =
+            (at.gridDim.x * at.blockDim.x) * (at.blockDim.y * at.blockIdx.y + at.threadIdx.y) +
+            at.blockDim.x * at.blockIdx.x + at.threadIdx.x;
         if (i < n) p[i] = value;
     }
 };
@@ -37,9 +37,7 @@ cudaError_t memsetDevice(float2* p, float2 value, int n) { return fill(p, value,
 cudaError_t memsetDevice(double2* p, double2 value, int n) { return fill(p, value, n); }
 cudaError_t memsetDevice(unsigned* p, unsigned value, int n) { return fill(p, value, n); }
 cudaError_t memsetDevice(int* p, int value, int n) { return fill(p, value, n); }
-cudaError_t memsetDevice(unsigned char* p, unsigned char value, int n) {
-    return fill(p, value, n);
-}
+cudaError_t memsetDevice(unsigned char* p, unsigned char value, int n) { return fill(p, value, n); }
 cudaError_t memsetDevice(char* p, char value, int n) { return fill(p, value, n); }
 
 }  // namespace cudalib

@@ -11,8 +11,8 @@ namespace {
 char* bytes(void* p) { return static_cast<char*>(p); }
 const char* bytes(const void* p) { return static_cast<const char*>(p); }
 
-cudaError_t copyOnce(void* destination, const void* source, std::size_t size,
-                     cudaMemcpyKind kind, bool asynchronous, cudaStream_t stream) {
+cudaError_t copyOnce(void* destination, const void* source, std::size_t size, cudaMemcpyKind kind,
+                     bool asynchronous, cudaStream_t stream) {
     return asynchronous ? cudaMemcpyAsync(destination, source, size, kind, stream)
                         : cudaMemcpy(destination, source, size, kind);
 }
@@ -82,10 +82,9 @@ cudaError_t copy3D(void* destination, std::size_t destinationPitch,
                      rows))
         return copyOnce(destination, source, width * rows * slices, kind, asynchronous, stream);
     for (std::size_t s = 0; s < slices; ++s) {
-        const cudaError_t status =
-            copy2D(bytes(destination) + s * destinationSlicePitch, destinationPitch,
-                   bytes(source) + s * sourceSlicePitch, sourcePitch, width, rows, kind,
-                   asynchronous, stream);
+        const cudaError_t status = copy2D(bytes(destination) + s * destinationSlicePitch,
+                                          destinationPitch, bytes(source) + s * sourceSlicePitch,
+                                          sourcePitch, width, rows, kind, asynchronous, stream);
         if (status != cudaSuccess) return status;
     }
     return cudaSuccess;

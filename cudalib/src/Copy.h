@@ -25,7 +25,6 @@ void copyStridedHost3D(void* destination, std::size_t destinationPitch,
 cudaError_t copy3D(void* destination, std::size_t destinationPitch,
                    std::size_t destinationSlicePitch, const void* source, std::size_t sourcePitch,
                    std::size_t sourceSlicePitch, std::size_t width, std::size_t rows,
-                   std::size_t slices, cudaMemcpyKind kind, bool asynchronous,
-                   cudaStream_t stream);
+                   std::size_t slices, cudaMemcpyKind kind, bool asynchronous, cudaStream_t stream);
 
 }  // namespace cudalib

@@ -17,10 +17,8 @@ CudaRuntimeException::CudaRuntimeException(int status)
 void throwCudaError(cudaError_t status) {
     switch (status) {
         case cudaErrorMemoryAllocation:
-        case cudaErrorMemoryValueTooLarge:
-            throw CudaMemoryException(runtimeText(status));
-        default:
-            throw CudaRuntimeException(status);
+        case cudaErrorMemoryValueTooLarge: throw CudaMemoryException(runtimeText(status));
+        default: throw CudaRuntimeException(status);
     }
 }
 
@@ -37,21 +35,16 @@ void checkCudaLastError() { checkCuda(cudaGetLastError()); }
 
 void throwOnCublasError(cublasStatus_t status) {
     switch (status) {
-        case CUBLAS_STATUS_SUCCESS:
-            return;
-        case CUBLAS_STATUS_ALLOC_FAILED:
-            throw CudaMemoryException("CUBLAS Allocation Failure");
-        default:
-            throw CublasException(status);
+        case CUBLAS_STATUS_SUCCESS: return;
+        case CUBLAS_STATUS_ALLOC_FAILED: throw CudaMemoryException("CUBLAS Allocation Failure");
+        default: throw CublasException(status);
     }
 }
 
 void throwOnCusparseError(cusparseStatus_t status) {
     switch (status) {
-        case CUSPARSE_STATUS_SUCCESS:
-            return;
-        case CUSPARSE_STATUS_ALLOC_FAILED:
-            throw CudaMemoryException("CUSPARSE Allocation Failure");
+        case CUSPARSE_STATUS_SUCCESS: return;
+        case CUSPARSE_STATUS_ALLOC_FAILED: throw CudaMemoryException("CUSPARSE Allocation Failure");
         case CUSPARSE_STATUS_NOT_INITIALIZED:
             throw CusparseException(status, "CUSPARSE_STATUS_NOT_INITIALIZED");
         case CUSPARSE_STATUS_INVALID_VALUE:
@@ -66,8 +59,7 @@ void throwOnCusparseError(cusparseStatus_t status) {
             throw CusparseException(status, "CUSPARSE_STATUS_INTERNAL_ERROR");
         case CUSPARSE_STATUS_MATRIX_TYPE_NOT_SUPPORTED:
             throw CusparseException(status, "CUSPARSE_STATUS_MATRIX_TYPE_NOT_SUPPORTED");
-        default:
-            throw CusparseException(status, "");
+        default: throw CusparseException(status, "");
     }
 }
 

@@ -46,12 +46,12 @@ bool isTesla(int device);
 bool isGeForce(int device);
 
 // Predicates on 10 * major + minor.
-bool hasDoublePrecision(int device);       // above 12
-bool hasSharedMemoryAtomics(int device);   // above 11
-bool hasWarpVote(int device);              // above 11
+bool hasDoublePrecision(int device);         // above 12
+bool hasSharedMemoryAtomics(int device);     // above 11
+bool hasWarpVote(int device);                // above 11
 bool hasDoubleAndSharedAtomics(int device);  // above 11 and above 12
-bool hasCapability20(int device);          // at least 20
-bool hasGlobalAtomics(int device);         // above 10
+bool hasCapability20(int device);            // at least 20
+bool hasGlobalAtomics(int device);           // above 10
 // 20, 30 or 35 on a device that is not a GeForce.
 bool isComputeClassDevice(int device);
 // 8 to 13 inclusive.

@@ -23,12 +23,9 @@ int divideRoundUp(int numerator, int denominator) {
 dim3 Map1D::blockDim() const {
     if (blockSize_ != 0) return dim3(static_cast<unsigned>(blockSize_), 1, 1);
     switch (kind()) {
-        case 2:
-            return dim3(64, 1, 1);
-        case 3:
-            return dim3(32, 1, 1);
-        default:
-            return dim3(256, 1, 1);
+        case 2: return dim3(64, 1, 1);
+        case 3: return dim3(32, 1, 1);
+        default: return dim3(256, 1, 1);
     }
 }
 

@@ -58,9 +58,7 @@ Event::~Event() {
 
 void Event::record() { checkCuda(cudaEventRecord(handle_, nullptr)); }
 
-void Event::record(const Stream& stream) {
-    checkCuda(cudaEventRecord(handle_, stream.handle()));
-}
+void Event::record(const Stream& stream) { checkCuda(cudaEventRecord(handle_, stream.handle())); }
 
 void Event::synchronize() { checkCuda(cudaEventSynchronize(handle_)); }
 
@@ -69,17 +67,13 @@ bool Event::query() { return !notReady(cudaEventQuery(handle_)); }
 GpuTimer::GpuTimer(std::shared_ptr<Stream> stream) : stream_(std::move(stream)) {}
 
 void GpuTimer::start() {
-    if (stream_)
-        start_.record(*stream_);
-    else
-        start_.record();
+    if (stream_) start_.record(*stream_);
+    else start_.record();
 }
 
 void GpuTimer::stop() {
-    if (stream_)
-        stop_.record(*stream_);
-    else
-        stop_.record();
+    if (stream_) stop_.record(*stream_);
+    else stop_.record();
     synchronized_ = false;
 }
 

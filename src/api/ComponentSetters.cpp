@@ -18,10 +18,8 @@ namespace {
 struct PlatformSlot {
     template <class C, class... Args>
     static std::shared_ptr<Platform> build(Context& context, Args... args) {
-        if constexpr (std::is_base_of_v<Platform, C>)
-            return std::make_shared<C>(&context, args...);
-        else
-            return C::make(&context, args...);
+        if constexpr (std::is_base_of_v<Platform, C>) return std::make_shared<C>(&context, args...);
+        else return C::make(&context, args...);
     }
     static void validate(Platform&) {}
     static void install(Plan& plan, std::shared_ptr<Platform> platform) {
@@ -78,20 +76,20 @@ plixSparseStatus setComponent(plixSparseHandle handle, plixSparsePlan planHandle
 
 using namespace Iterative;
 
-#define PLIX_PLATFORM_SETTER(Name, Class, Options)                                         \
+#define PLIX_PLATFORM_SETTER(Name, Class, Options)                                               \
     plixSparseStatus plixSparseSet##Name##Platform(plixSparseHandle handle, plixSparsePlan plan, \
-                                                   const Options* opts) {                   \
-        return setComponent<PlatformSlot, Class>(handle, plan, opts);                      \
+                                                   const Options* opts) {                        \
+        return setComponent<PlatformSlot, Class>(handle, plan, opts);                            \
     }
-#define PLIX_SOLVER_SETTER(Name, Class, Options)                                           \
+#define PLIX_SOLVER_SETTER(Name, Class, Options)                                               \
     plixSparseStatus plixSparseSet##Name##Solver(plixSparseHandle handle, plixSparsePlan plan, \
-                                                 const Options* opts) {                     \
-        return setComponent<SolverSlot, Class>(handle, plan, opts);                        \
+                                                 const Options* opts) {                        \
+        return setComponent<SolverSlot, Class>(handle, plan, opts);                            \
     }
-#define PLIX_PRECONDITIONER_SETTER(Name, Class, Options)                                   \
-    plixSparseStatus plixSparseSet##Name##Preconditioner(                                  \
-        plixSparseHandle handle, plixSparsePlan plan, const Options* opts) {               \
-        return setComponent<PreconditionerSlot, Class>(handle, plan, opts);                \
+#define PLIX_PRECONDITIONER_SETTER(Name, Class, Options)                     \
+    plixSparseStatus plixSparseSet##Name##Preconditioner(                    \
+        plixSparseHandle handle, plixSparsePlan plan, const Options* opts) { \
+        return setComponent<PreconditionerSlot, Class>(handle, plan, opts);  \
     }
 
 PLIX_PLATFORM_SETTER(Host, HostPlatform, plixSparseHostOptions)

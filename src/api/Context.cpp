@@ -227,9 +227,7 @@ bool Context::isBehindThisThread(const void* worker) {
     return false;
 }
 
-bool Context::isBehindThisThread() const {
-    return tlsWorker && isBehindThisThread(impl_.get());
-}
+bool Context::isBehindThisThread() const { return tlsWorker && isBehindThisThread(impl_.get()); }
 
 const void* Context::currentWorker() { return tlsWorker; }
 

@@ -13,10 +13,20 @@ namespace Iterative {
 namespace {
 
 // The library's value type behind a C value type.
-template <class C> struct InternalOf { using type = C; };
-template <> struct InternalOf<plixSparseFloatComplex> { using type = plix::Complex<float>; };
-template <> struct InternalOf<plixSparseDoubleComplex> { using type = plix::Complex<double>; };
-template <class C> using Internal = typename InternalOf<C>::type;
+template <class C>
+struct InternalOf {
+    using type = C;
+};
+template <>
+struct InternalOf<plixSparseFloatComplex> {
+    using type = plix::Complex<float>;
+};
+template <>
+struct InternalOf<plixSparseDoubleComplex> {
+    using type = plix::Complex<double>;
+};
+template <class C>
+using Internal = typename InternalOf<C>::type;
 
 // Arguments of an array setter (b before x, as the setters receive them).
 template <class T>
@@ -29,15 +39,23 @@ struct ArrayData {
     const T* b;
     T* x;
 };
-template <class T> using CsrData = ArrayData<T>;
-template <class T> using CscData = ArrayData<T>;
-template <class T> using CooData = ArrayData<T>;
+template <class T>
+using CsrData = ArrayData<T>;
+template <class T>
+using CscData = ArrayData<T>;
+template <class T>
+using CooData = ArrayData<T>;
 
 template <class C>
-ArrayData<Internal<C>> bundle(int n, int nnz, const C* a, const int* first, const int* second,
-                              C* x, const C* b) {
+ArrayData<Internal<C>> bundle(int n, int nnz, const C* a, const int* first, const int* second, C* x,
+                              const C* b) {
     using T = Internal<C>;
-    return {n, nnz, reinterpret_cast<const T*>(a), first, second, reinterpret_cast<const T*>(b),
+    return {n,
+            nnz,
+            reinterpret_cast<const T*>(a),
+            first,
+            second,
+            reinterpret_cast<const T*>(b),
             reinterpret_cast<T*>(x)};
 }
 
@@ -53,8 +71,7 @@ bool overlap(const void* p, std::int64_t pBytes, const void* q, std::int64_t qBy
 
 // x is written by every solve: it may share no byte with b or the matrix.
 template <class T>
-void checkApart(const T* x, int n, const void* other, std::int64_t otherBytes,
-                const char* name) {
+void checkApart(const T* x, int n, const void* other, std::int64_t otherBytes, const char* name) {
     if (overlap(x, std::int64_t{n} * std::int64_t{sizeof(T)}, other, otherBytes))
         throwArgumentError(std::string("x and ") + name + " must not overlap");
 }
@@ -93,8 +110,8 @@ template <template <class> class Format, class Options, class T>
 plixSparseStatus setArrayData(plixSparseHandle handle, plixSparsePlan plan,
                               const Options* formatOpts, const ArrayData<T>& data) {
     return dispatchJob(handle, [=](Context&) {
-        auto format = std::make_shared<Format<T>>(formatOpts, data.n, data.nnz, data.a,
-                                                  data.first, data.second, data.x, data.b);
+        auto format = std::make_shared<Format<T>>(formatOpts, data.n, data.nnz, data.a, data.first,
+                                                  data.second, data.x, data.b);
         checkApart(*format);
         Plan::Use(plan)->installDataFormat(std::move(format));
     });
@@ -121,30 +138,30 @@ plixSparseStatus setMatrixFreeData(plixSparseHandle handle, plixSparsePlan plan,
 }  // namespace
 }  // namespace Iterative
 
-#define PLIX_DEFINE_DATA_SETTERS(L, T, F)                                                      \
-    plixSparseStatus plixSparseSet##L##csrData(                                                \
-        plixSparseHandle handle, plixSparsePlan plan, const plixSparseCsrOptions* formatOpts,  \
-        int n, int nnz, const T* a, const int* rowPtr, const int* colInd, T* x, const T* b) {  \
-        return Iterative::setArrayData<Iterative::CsrDataFormat>(                              \
-            handle, plan, formatOpts, Iterative::bundle(n, nnz, a, rowPtr, colInd, x, b));     \
-    }                                                                                          \
-    plixSparseStatus plixSparseSet##L##cscData(                                                \
-        plixSparseHandle handle, plixSparsePlan plan, const plixSparseCscOptions* formatOpts,  \
-        int n, int nnz, const T* a, const int* rowInd, const int* colPtr, T* x, const T* b) {  \
-        return Iterative::setArrayData<Iterative::CscDataFormat>(                              \
-            handle, plan, formatOpts, Iterative::bundle(n, nnz, a, rowInd, colPtr, x, b));     \
-    }                                                                                          \
-    plixSparseStatus plixSparseSet##L##cooData(                                                \
-        plixSparseHandle handle, plixSparsePlan plan, const plixSparseCooOptions* formatOpts,  \
-        int n, int nnz, const T* a, const int* rowInd, const int* colInd, T* x, const T* b) {  \
-        return Iterative::setArrayData<Iterative::CooDataFormat>(                              \
-            handle, plan, formatOpts, Iterative::bundle(n, nnz, a, rowInd, colInd, x, b));     \
-    }                                                                                          \
-    plixSparseStatus plixSparseSet##L##matrixfreeData(                                         \
-        plixSparseHandle handle, plixSparsePlan plan,                                          \
-        const plixSparseMatrixFreeOptions* formatOpts, int n, F ax, void* userData, T* x,      \
-        const T* b) {                                                                          \
-        return Iterative::setMatrixFreeData(handle, plan, formatOpts, n, ax, userData, x, b);  \
+#define PLIX_DEFINE_DATA_SETTERS(L, T, F)                                                     \
+    plixSparseStatus plixSparseSet##L##csrData(                                               \
+        plixSparseHandle handle, plixSparsePlan plan, const plixSparseCsrOptions* formatOpts, \
+        int n, int nnz, const T* a, const int* rowPtr, const int* colInd, T* x, const T* b) { \
+        return Iterative::setArrayData<Iterative::CsrDataFormat>(                             \
+            handle, plan, formatOpts, Iterative::bundle(n, nnz, a, rowPtr, colInd, x, b));    \
+    }                                                                                         \
+    plixSparseStatus plixSparseSet##L##cscData(                                               \
+        plixSparseHandle handle, plixSparsePlan plan, const plixSparseCscOptions* formatOpts, \
+        int n, int nnz, const T* a, const int* rowInd, const int* colPtr, T* x, const T* b) { \
+        return Iterative::setArrayData<Iterative::CscDataFormat>(                             \
+            handle, plan, formatOpts, Iterative::bundle(n, nnz, a, rowInd, colPtr, x, b));    \
+    }                                                                                         \
+    plixSparseStatus plixSparseSet##L##cooData(                                               \
+        plixSparseHandle handle, plixSparsePlan plan, const plixSparseCooOptions* formatOpts, \
+        int n, int nnz, const T* a, const int* rowInd, const int* colInd, T* x, const T* b) { \
+        return Iterative::setArrayData<Iterative::CooDataFormat>(                             \
+            handle, plan, formatOpts, Iterative::bundle(n, nnz, a, rowInd, colInd, x, b));    \
+    }                                                                                         \
+    plixSparseStatus plixSparseSet##L##matrixfreeData(                                        \
+        plixSparseHandle handle, plixSparsePlan plan,                                         \
+        const plixSparseMatrixFreeOptions* formatOpts, int n, F ax, void* userData, T* x,     \
+        const T* b) {                                                                         \
+        return Iterative::setMatrixFreeData(handle, plan, formatOpts, n, ax, userData, x, b); \
     }
 PLIX_SPARSE_VALUE_TYPES(PLIX_DEFINE_DATA_SETTERS)
 #undef PLIX_DEFINE_DATA_SETTERS

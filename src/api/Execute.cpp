@@ -44,17 +44,14 @@ void finishData(Platform& platform, DataFormat<T>& data) {
 
 template <class T>
 void executePlan(Context& context, const plixSparseConfig* config, DataFormat<T>& data,
-                 Platform& platform, Preconditioner& pc, Solver& solver,
-                 plixSparseResult* result) {
+                 Platform& platform, Preconditioner& pc, Solver& solver, plixSparseResult* result) {
     Stopwatch watch;
     if (!result) throwArgumentError("result != 0");
 
     // Copied before the record is cleared: config may point at result->config.
     plixSparseConfig used;
-    if (config)
-        used = *config;
-    else
-        initConfig(&used);
+    if (config) used = *config;
+    else initConfig(&used);
     std::memset(static_cast<void*>(result), 0, sizeof *result);
     result->config = used;
     checkConfig(result->config);
@@ -144,7 +141,8 @@ void executePlanJob(Context& context, plixSparsePlan planHandle, const plixSpars
 
 std::string describeResult(const std::string& solverName, const std::string& preconditionerName,
                            const plixSparseResult& result) {
-    if (result.flag == plixSparseNoSolverSelected) return "the solver was not configured to execute";
+    if (result.flag == plixSparseNoSolverSelected)
+        return "the solver was not configured to execute";
     ClassicStream s;
     s << solverName << " with " << preconditionerName;
     const char* reason = nullptr;
@@ -161,11 +159,17 @@ std::string describeResult(const std::string& solverName, const std::string& pre
             s << " diverged at iteration " << result.iterations << " with a relative residual of "
               << result.relativeResidual;
             return s.str();
-        case plixSparseMaxIterationsReached: reason = " because the maximum number of iterations was reached"; break;
-        case plixSparseMaxRuntimeExceeded: reason = " because the maximum execution time was reached"; break;
+        case plixSparseMaxIterationsReached:
+            reason = " because the maximum number of iterations was reached";
+            break;
+        case plixSparseMaxRuntimeExceeded:
+            reason = " because the maximum execution time was reached";
+            break;
         case plixSparseStagnated: reason = " because stagnation has occurred"; break;
         case plixSparseBrokenDown: reason = " because algorithmic breakdown occurred"; break;
-        case plixSparseInterrupted: reason = " because the solver was interrupted by the user"; break;
+        case plixSparseInterrupted:
+            reason = " because the solver was interrupted by the user";
+            break;
         default:
             s << " solver stopped at iteration " << result.iterations
               << " with a relative residual of " << result.relativeResidual

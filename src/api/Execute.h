@@ -25,13 +25,15 @@ void executeTyped(Context& context, Plan& plan, const plixSparseConfig* config,
 // The driver; it always ends by throwing the run summary (status 0 or 1) or
 // the failure that stopped it.
 template <class T>
-[[noreturn]] void executePlan(Context& context, const plixSparseConfig* config,
-                              DataFormat<T>& data, Platform& platform, Preconditioner& pc,
-                              Solver& solver, plixSparseResult* result);
+[[noreturn]] void executePlan(Context& context, const plixSparseConfig* config, DataFormat<T>& data,
+                              Platform& platform, Preconditioner& pc, Solver& solver,
+                              plixSparseResult* result);
 
 // The platform's load and delivery operations for the data's format.
-template <class T> void loadData(Platform& platform, DataFormat<T>& data);
-template <class T> void finishData(Platform& platform, DataFormat<T>& data);
+template <class T>
+void loadData(Platform& platform, DataFormat<T>& data);
+template <class T>
+void finishData(Platform& platform, DataFormat<T>& data);
 
 // The one-sentence run summary.
 std::string describeResult(const std::string& solverName, const std::string& preconditionerName,

@@ -54,9 +54,9 @@ plixSparseStatus plixSparseGetPlanSolverString(plixSparseHandle handle, plixSpar
                                     [](const Iterative::Plan& p) { return p.solverName(); });
 }
 
-plixSparseStatus plixSparseGetPlanPreconditionerString(plixSparseHandle handle,
-                                                       plixSparsePlan plan, char* buf,
-                                                       int bufsize) {
-    return Iterative::writePlanText(
-        handle, plan, buf, bufsize, [](const Iterative::Plan& p) { return p.preconditionerName(); });
+plixSparseStatus plixSparseGetPlanPreconditionerString(plixSparseHandle handle, plixSparsePlan plan,
+                                                       char* buf, int bufsize) {
+    return Iterative::writePlanText(handle, plan, buf, bufsize, [](const Iterative::Plan& p) {
+        return p.preconditionerName();
+    });
 }

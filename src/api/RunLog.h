@@ -34,7 +34,7 @@ private:
     void closeSegment();
 
     std::int64_t limit_;
-    std::vector<ResultNames> records_;                 // distinct names, by id
+    std::vector<ResultNames> records_;                    // distinct names, by id
     std::unordered_map<std::string, std::uint32_t> ids_;  // joined names -> id
     // Closed segments of runs with one id: varint(runs - 1), varint(id).
     std::vector<std::uint8_t> segments_;

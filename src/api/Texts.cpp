@@ -65,10 +65,8 @@ std::string configText(const plixSparseConfig& c) {
       << "divergence tolerance: " << c.divergenceTolerance << "\n"
       << "max iterations:       " << c.maxIterations << "\n"
       << "max runtime:          ";
-    if (c.maxRuntime == 0.0)
-        s << "disabled";
-    else
-        s << c.maxRuntime;
+    if (c.maxRuntime == 0.0) s << "disabled";
+    else s << c.maxRuntime;
     s << "\n"
       << "residual vector:      " << (c.residualVector ? "enabled" : "disabled") << "\n";
     return s.str();

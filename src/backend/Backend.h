@@ -26,11 +26,11 @@ struct CoreServices {
     void (*runTeamTask)(int team, bool together, plix::TeamTask task, void* context);
 };
 
-#define PLIX_BACKEND_CONVERTER_MEMBERS(L, T, F)                                         \
-    plixSparseStatus (*L##coo2csr)(int, int, const int*, const int*, const T*, int*, int*, \
-                                   T*, int, int);                                        \
-    plixSparseStatus (*L##csc2csr)(int, int, const int*, const int*, const T*, int*, int*, \
-                                   T*, int, int);
+#define PLIX_BACKEND_CONVERTER_MEMBERS(L, T, F)                                                \
+    plixSparseStatus (*L##coo2csr)(int, int, const int*, const int*, const T*, int*, int*, T*, \
+                                   int, int);                                                  \
+    plixSparseStatus (*L##csc2csr)(int, int, const int*, const int*, const T*, int*, int*, T*, \
+                                   int, int);
 
 struct BackendTable {
     // Core and backend come from the same build: the table's size says so.

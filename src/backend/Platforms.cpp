@@ -9,15 +9,15 @@
 namespace Iterative {
 namespace {
 
-#define PLIX_UNLOADED_PLATFORM_OPS(T)                                                        \
-    void loadData(CooDataFormat<T>&) override { fail(); }                                    \
-    void loadData(CsrDataFormat<T>&) override { fail(); }                                    \
-    void loadData(CscDataFormat<T>&) override { fail(); }                                    \
-    void loadData(MatrixFreeDataFormat<T>&) override { fail(); }                             \
-    void storeSolution(CooDataFormat<T>&) override { fail(); }                               \
-    void storeSolution(CsrDataFormat<T>&) override { fail(); }                               \
-    void storeSolution(CscDataFormat<T>&) override { fail(); }                               \
-    std::shared_ptr<Vector<T>> createVector(T*, int) override { fail(); }                    \
+#define PLIX_UNLOADED_PLATFORM_OPS(T)                                     \
+    void loadData(CooDataFormat<T>&) override { fail(); }                 \
+    void loadData(CsrDataFormat<T>&) override { fail(); }                 \
+    void loadData(CscDataFormat<T>&) override { fail(); }                 \
+    void loadData(MatrixFreeDataFormat<T>&) override { fail(); }          \
+    void storeSolution(CooDataFormat<T>&) override { fail(); }            \
+    void storeSolution(CsrDataFormat<T>&) override { fail(); }            \
+    void storeSolution(CscDataFormat<T>&) override { fail(); }            \
+    std::shared_ptr<Vector<T>> createVector(T*, int) override { fail(); } \
     std::shared_ptr<CsrMatrix<T>> createCsrMatrix(T*, int, int, IndexBase) override { fail(); }
 
 // Set while the backend could not be loaded; its options are kept unchecked.
@@ -32,8 +32,9 @@ private:
     // still cannot stand in for this platform, which checked no options.
     [[noreturn]] static void fail() {
         cudaBackend();
-        throw BackendFailure("the GPU backend was loaded after this platform was set: set the "
-                             "platform again");
+        throw BackendFailure(
+            "the GPU backend was loaded after this platform was set: set the "
+            "platform again");
     }
     std::string name_;
 };
@@ -55,9 +56,7 @@ std::shared_ptr<Platform> make(DeviceHandles* context, const Options* options, M
 
 BackendFailure::BackendFailure(const std::string& reason) : std::runtime_error(reason) {}
 
-std::string BackendFailure::report() const {
-    return std::string("cuda runtime error: ") + what();
-}
+std::string BackendFailure::report() const { return std::string("cuda runtime error: ") + what(); }
 
 std::shared_ptr<Platform> makeCudaPlatform(DeviceHandles* context,
                                            const plixSparseCudaOptions* options) {

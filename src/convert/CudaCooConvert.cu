@@ -75,20 +75,20 @@ plixSparseStatus deviceCoo2csr(int n, int nnz, const int* colInd, const int* row
     }
 }
 
-#define PLIX_INSTANTIATE_DEVICE_COO(L, T, F)                                                 \
-    template plixSparseStatus deviceCoo2csr<T>(int, int, const int*, const int*, const T*,    \
-                                               int*, int*, T*, int, int);
+#define PLIX_INSTANTIATE_DEVICE_COO(L, T, F)                                                     \
+    template plixSparseStatus deviceCoo2csr<T>(int, int, const int*, const int*, const T*, int*, \
+                                               int*, T*, int, int);
 PLIX_SPARSE_VALUE_TYPES(PLIX_INSTANTIATE_DEVICE_COO)
 #undef PLIX_INSTANTIATE_DEVICE_COO
 
 }  // namespace Iterative
 
-#define PLIX_DEFINE_DEVICE_COO(L, T, F)                                                      \
-    plixSparseStatus plixSparseCudaDevice##L##coo2csr(                                       \
-        int n, int nnz, const int* colInd, const int* rowInd, const T* values,               \
-        int* csrColInd, int* csrRowPtr, T* csrValues, int inputBase, int outputBase) {       \
-        return Iterative::deviceCoo2csr(n, nnz, colInd, rowInd, values, csrColInd,           \
-                                        csrRowPtr, csrValues, inputBase, outputBase);        \
+#define PLIX_DEFINE_DEVICE_COO(L, T, F)                                                        \
+    plixSparseStatus plixSparseCudaDevice##L##coo2csr(                                         \
+        int n, int nnz, const int* colInd, const int* rowInd, const T* values, int* csrColInd, \
+        int* csrRowPtr, T* csrValues, int inputBase, int outputBase) {                         \
+        return Iterative::deviceCoo2csr(n, nnz, colInd, rowInd, values, csrColInd, csrRowPtr,  \
+                                        csrValues, inputBase, outputBase);                     \
     }
 PLIX_SPARSE_VALUE_TYPES(PLIX_DEFINE_DEVICE_COO)
 #undef PLIX_DEFINE_DEVICE_COO

@@ -10,13 +10,22 @@ namespace Iterative {
 
 namespace {
 
-template <class T> struct ValueType;
-template <> struct ValueType<float> { static constexpr cudaDataType value = CUDA_R_32F; };
-template <> struct ValueType<double> { static constexpr cudaDataType value = CUDA_R_64F; };
-template <> struct ValueType<plixSparseFloatComplex> {
+template <class T>
+struct ValueType;
+template <>
+struct ValueType<float> {
+    static constexpr cudaDataType value = CUDA_R_32F;
+};
+template <>
+struct ValueType<double> {
+    static constexpr cudaDataType value = CUDA_R_64F;
+};
+template <>
+struct ValueType<plixSparseFloatComplex> {
     static constexpr cudaDataType value = CUDA_C_32F;
 };
-template <> struct ValueType<plixSparseDoubleComplex> {
+template <>
+struct ValueType<plixSparseDoubleComplex> {
     static constexpr cudaDataType value = CUDA_C_64F;
 };
 
@@ -36,8 +45,7 @@ void transposeOnDevice(int n, int nnz, const int* colPtr, const int* rowInd, con
     convert::DeviceBuffer buffer(bufferBytes);
     cudalib::checkCusparse(cusparseCsr2cscEx2(
         handle, n, n, nnz, values, colPtr, rowInd, csrValues, csrRowPtr, csrColInd,
-        ValueType<T>::value, CUSPARSE_ACTION_NUMERIC, base, CUSPARSE_CSR2CSC_ALG1,
-        buffer.data()));
+        ValueType<T>::value, CUSPARSE_ACTION_NUMERIC, base, CUSPARSE_CSR2CSC_ALG1, buffer.data()));
 }
 
 }  // namespace
@@ -89,20 +97,20 @@ plixSparseStatus deviceCsc2csr(int n, int nnz, const int* colPtr, const int* row
     }
 }
 
-#define PLIX_INSTANTIATE_DEVICE_CSC(L, T, F)                                                 \
-    template plixSparseStatus deviceCsc2csr<T>(int, int, const int*, const int*, const T*,    \
-                                               int*, int*, T*, int, int);
+#define PLIX_INSTANTIATE_DEVICE_CSC(L, T, F)                                                     \
+    template plixSparseStatus deviceCsc2csr<T>(int, int, const int*, const int*, const T*, int*, \
+                                               int*, T*, int, int);
 PLIX_SPARSE_VALUE_TYPES(PLIX_INSTANTIATE_DEVICE_CSC)
 #undef PLIX_INSTANTIATE_DEVICE_CSC
 
 }  // namespace Iterative
 
-#define PLIX_DEFINE_DEVICE_CSC(L, T, F)                                                      \
-    plixSparseStatus plixSparseCudaDevice##L##csc2csr(                                       \
-        int n, int nnz, const int* colPtr, const int* rowInd, const T* values,               \
-        int* csrColInd, int* csrRowPtr, T* csrValues, int inputBase, int outputBase) {       \
-        return Iterative::deviceCsc2csr(n, nnz, colPtr, rowInd, values, csrColInd,           \
-                                        csrRowPtr, csrValues, inputBase, outputBase);        \
+#define PLIX_DEFINE_DEVICE_CSC(L, T, F)                                                        \
+    plixSparseStatus plixSparseCudaDevice##L##csc2csr(                                         \
+        int n, int nnz, const int* colPtr, const int* rowInd, const T* values, int* csrColInd, \
+        int* csrRowPtr, T* csrValues, int inputBase, int outputBase) {                         \
+        return Iterative::deviceCsc2csr(n, nnz, colPtr, rowInd, values, csrColInd, csrRowPtr,  \
+                                        csrValues, inputBase, outputBase);                     \
     }
 PLIX_SPARSE_VALUE_TYPES(PLIX_DEFINE_DEVICE_CSC)
 #undef PLIX_DEFINE_DEVICE_CSC

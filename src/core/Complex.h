@@ -11,9 +11,13 @@ using Complex = std::complex<R>;
 namespace Iterative {
 
 template <class T>
-struct RealOf { using type = T; };
+struct RealOf {
+    using type = T;
+};
 template <class R>
-struct RealOf<std::complex<R>> { using type = R; };
+struct RealOf<std::complex<R>> {
+    using type = R;
+};
 // The real type underlying T (float for float and Complex<float>).
 template <class T>
 using Real = typename RealOf<T>::type;
@@ -24,13 +28,19 @@ template <class R>
 struct IsComplex<std::complex<R>> : std::true_type {};
 
 template <class T>
-inline T conjugate(const T& v) { return v; }
+inline T conjugate(const T& v) {
+    return v;
+}
 template <class R>
-inline std::complex<R> conjugate(const std::complex<R>& v) { return std::conj(v); }
+inline std::complex<R> conjugate(const std::complex<R>& v) {
+    return std::conj(v);
+}
 
 // 1 / z; a complex z as (re, -im) times 1 / (re^2 + im^2), without scaling.
 template <class T>
-inline T reciprocal(const T& z) { return T(1) / z; }
+inline T reciprocal(const T& z) {
+    return T(1) / z;
+}
 template <class R>
 inline std::complex<R> reciprocal(const std::complex<R>& z) {
     const R s = R(1) / (z.real() * z.real() + z.imag() * z.imag());
@@ -45,13 +55,22 @@ enum ValueType : int {
     complexFloatValues = 3,
     complexDoubleValues = 4
 };
-template <class T> struct ValueTypeCode;
-template <> struct ValueTypeCode<float> { static constexpr ValueType value = floatValues; };
-template <> struct ValueTypeCode<double> { static constexpr ValueType value = doubleValues; };
-template <> struct ValueTypeCode<std::complex<float>> {
+template <class T>
+struct ValueTypeCode;
+template <>
+struct ValueTypeCode<float> {
+    static constexpr ValueType value = floatValues;
+};
+template <>
+struct ValueTypeCode<double> {
+    static constexpr ValueType value = doubleValues;
+};
+template <>
+struct ValueTypeCode<std::complex<float>> {
     static constexpr ValueType value = complexFloatValues;
 };
-template <> struct ValueTypeCode<std::complex<double>> {
+template <>
+struct ValueTypeCode<std::complex<double>> {
     static constexpr ValueType value = complexDoubleValues;
 };
 

@@ -20,10 +20,10 @@ void require(bool ok, const char* message) {
 }  // namespace
 
 template <class T, class Options, FormatType Code>
-ArrayDataFormat<T, Options, Code>::ArrayDataFormat(const Options* opts, int n, int nnz,
-                                                   const T* a, const int* first,
-                                                   const int* second, T* x, const T* b,
-                                                   const char* firstName, const char* secondName)
+ArrayDataFormat<T, Options, Code>::ArrayDataFormat(const Options* opts, int n, int nnz, const T* a,
+                                                   const int* first, const int* second, T* x,
+                                                   const T* b, const char* firstName,
+                                                   const char* secondName)
     : formatOpts(copyOrDefault(opts, initOptions)),
       n(n),
       nnz(nnz),
@@ -47,19 +47,19 @@ template <class T>
 CooDataFormat<T>::CooDataFormat(const plixSparseCooOptions* opts, int n, int nnz, const T* a,
                                 const int* rowInd, const int* colInd, T* x, const T* b)
     : ArrayDataFormat<T, plixSparseCooOptions, cooFormat>(opts, n, nnz, a, rowInd, colInd, x, b,
-                                                  "rowInd", "colInd") {}
+                                                          "rowInd", "colInd") {}
 
 template <class T>
 CsrDataFormat<T>::CsrDataFormat(const plixSparseCsrOptions* opts, int n, int nnz, const T* a,
                                 const int* rowPtr, const int* colInd, T* x, const T* b)
     : ArrayDataFormat<T, plixSparseCsrOptions, csrFormat>(opts, n, nnz, a, rowPtr, colInd, x, b,
-                                                  "rowPtr", "colInd") {}
+                                                          "rowPtr", "colInd") {}
 
 template <class T>
 CscDataFormat<T>::CscDataFormat(const plixSparseCscOptions* opts, int n, int nnz, const T* a,
                                 const int* rowInd, const int* colPtr, T* x, const T* b)
     : ArrayDataFormat<T, plixSparseCscOptions, cscFormat>(opts, n, nnz, a, rowInd, colPtr, x, b,
-                                                  "rowInd", "colPtr") {}
+                                                          "rowInd", "colPtr") {}
 
 template <class T>
 MatrixFreeDataFormat<T>::MatrixFreeDataFormat(const plixSparseMatrixFreeOptions* opts, int n,
@@ -72,13 +72,13 @@ MatrixFreeDataFormat<T>::MatrixFreeDataFormat(const plixSparseMatrixFreeOptions*
     require(b != nullptr, "b != 0");
 }
 
-#define PLIX_INSTANTIATE_DATA_FORMATS(T)                          \
-    template class ArrayDataFormat<T, plixSparseCooOptions, cooFormat>;   \
-    template class ArrayDataFormat<T, plixSparseCsrOptions, csrFormat>;   \
-    template class ArrayDataFormat<T, plixSparseCscOptions, cscFormat>;   \
-    template class CooDataFormat<T>;                              \
-    template class CsrDataFormat<T>;                              \
-    template class CscDataFormat<T>;                              \
+#define PLIX_INSTANTIATE_DATA_FORMATS(T)                                \
+    template class ArrayDataFormat<T, plixSparseCooOptions, cooFormat>; \
+    template class ArrayDataFormat<T, plixSparseCsrOptions, csrFormat>; \
+    template class ArrayDataFormat<T, plixSparseCscOptions, cscFormat>; \
+    template class CooDataFormat<T>;                                    \
+    template class CsrDataFormat<T>;                                    \
+    template class CscDataFormat<T>;                                    \
     template class MatrixFreeDataFormat<T>;
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_DATA_FORMATS)
 #undef PLIX_INSTANTIATE_DATA_FORMATS

@@ -101,8 +101,8 @@ public:
 template <class T>
 class MatrixFreeDataFormat : public DataFormat<T> {
 public:
-    MatrixFreeDataFormat(const plixSparseMatrixFreeOptions* opts, int n,
-                         MatrixFreeCallback<T> ax, void* userData, T* x, const T* b);
+    MatrixFreeDataFormat(const plixSparseMatrixFreeOptions* opts, int n, MatrixFreeCallback<T> ax,
+                         void* userData, T* x, const T* b);
     std::string name() const override { return "matrix free"; }
     FormatType formatType() const override { return matrixFreeFormat; }
     T* xArray() const override { return x; }

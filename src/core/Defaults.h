@@ -9,10 +9,8 @@ namespace Iterative {
 template <class Options>
 Options copyOrDefault(const Options* opts, void (*init)(Options*)) {
     Options o;
-    if (opts)
-        o = *opts;
-    else
-        init(&o);
+    if (opts) o = *opts;
+    else init(&o);
     return o;
 }
 

@@ -27,7 +27,9 @@ void throwInternalError(const std::string& m) {
 void throwNullHandle(const std::string& m) {
     throw PlixSparseExceptionTemplate<plixSparseHandleNotInitialized>(m);
 }
-void throwNullPlan(const std::string& m) { throw PlixSparseExceptionTemplate<plixSparsePlanError>(m); }
+void throwNullPlan(const std::string& m) {
+    throw PlixSparseExceptionTemplate<plixSparsePlanError>(m);
+}
 
 void throwOnStatus(const plixSparseStatus& status) {
     if (status != plixSparseNoError) throw status;

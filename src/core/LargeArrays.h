@@ -37,9 +37,13 @@ struct LargeArrayAllocator {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
     template <class U>
-    bool operator==(const LargeArrayAllocator<U>&) const noexcept { return true; }
+    bool operator==(const LargeArrayAllocator<U>&) const noexcept {
+        return true;
+    }
     template <class U>
-    bool operator!=(const LargeArrayAllocator<U>&) const noexcept { return false; }
+    bool operator!=(const LargeArrayAllocator<U>&) const noexcept {
+        return false;
+    }
 };
 
 template <class T>

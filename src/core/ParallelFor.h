@@ -31,8 +31,7 @@ inline Index splitPoint(Index n, int team, int s) {
 }
 
 template <class Index, class Body>
-inline void parallelFor(Index n, bool inParallel, Body&& body,
-                        long long grain = kParallelGrain) {
+inline void parallelFor(Index n, bool inParallel, Body&& body, long long grain = kParallelGrain) {
     const int team = inParallel ? teamFor(n, grain) : 1;
     if (team > 1) {
         auto share = [&](int s, int size) {

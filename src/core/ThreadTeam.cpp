@@ -37,8 +37,8 @@ void futexWait(std::atomic<uint32_t>& word, uint32_t value) {
 
 void futexWake(std::atomic<uint32_t>& word) {
 #if defined(__linux__)
-    syscall(SYS_futex, reinterpret_cast<uint32_t*>(&word), FUTEX_WAKE_PRIVATE, 1, nullptr,
-            nullptr, 0);
+    syscall(SYS_futex, reinterpret_cast<uint32_t*>(&word), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr,
+            0);
 #else
     (void)word;
 #endif
@@ -70,9 +70,8 @@ struct Slot {
     // Takes the share of run r unless a thread has taken it already.
     bool claim(uint64_t r) {
         uint64_t last = claimed.load(std::memory_order_relaxed);
-        return last < r &&
-               claimed.compare_exchange_strong(last, r, std::memory_order_acq_rel,
-                                               std::memory_order_relaxed);
+        return last < r && claimed.compare_exchange_strong(last, r, std::memory_order_acq_rel,
+                                                           std::memory_order_relaxed);
     }
 };
 
@@ -80,10 +79,10 @@ struct Pool {
     std::mutex dispatch;  // held by the caller whose team is running
     std::mutex grow;
     std::atomic<int> workers{0};
-    std::atomic<int> looping{0};  // workers that have reached their loop
+    std::atomic<int> looping{0};           // workers that have reached their loop
     std::atomic<bool> startFailed{false};  // the system refused the last start
-    std::atomic<bool> closed{false};  // the library is being unloaded: no team any more
-    uint64_t run = 0;  // under dispatch
+    std::atomic<bool> closed{false};       // the library is being unloaded: no team any more
+    uint64_t run = 0;                      // under dispatch
     Slot slots[kMaxMembers];
     std::thread threads[kMaxMembers];
 };
@@ -110,9 +109,7 @@ void releaseWorkersAfterFork() { currentPool.load(std::memory_order_acquire)->gr
 
 // A child process has none of the parent's workers: it starts over with a
 // fresh pool (the parent's threads do not exist in it, nor hold its locks).
-void freshPoolInChild() {
-    currentPool.store(new (poolStorage) Pool(), std::memory_order_release);
-}
+void freshPoolInChild() { currentPool.store(new (poolStorage) Pool(), std::memory_order_release); }
 
 Pool& pool() {
     Pool* p = currentPool.load(std::memory_order_acquire);
@@ -310,8 +307,7 @@ void runTeamTask(int team, bool together, TeamTask task, void* context) {
     int checks = 0;
     spinUntil([&] {
         bool all = true;
-        for (int s = 1; s < team; ++s)
-            all &= p.slots[s].done.load(std::memory_order_acquire) == r;
+        for (int s = 1; s < team; ++s) all &= p.slots[s].done.load(std::memory_order_acquire) == r;
         if (all || together || ++checks <= kChecksBeforeTaking) return all;
         for (int s = 1; s < team; ++s) {
             Slot& slot = p.slots[s];

@@ -49,11 +49,10 @@ void runTeamTask(int team, bool together, TeamTask task, void* context);
 
 template <class Body>
 void runTeam(int team, bool together, Body& body) {
-    runTeamTask(team, together,
-                [](void* context, int member, int size) {
-                    (*static_cast<Body*>(context))(member, size);
-                },
-                &body);
+    runTeamTask(
+        team, together,
+        [](void* context, int member, int size) { (*static_cast<Body*>(context))(member, size); },
+        &body);
 }
 
 // One pause of a spinning wait.

@@ -83,7 +83,8 @@ PLIX_DEVICE void InvertNxN_kd(int n, K* block, int ld, K* work) {
         const K ajj = cudalib::negate(at(j, j));
         for (int k = 0; k < j; ++k) {
             const K t = at(k, j);
-            for (int r = 0; r < k; ++r) at(r, j) = cudalib::add(at(r, j), cudalib::multiply(t, at(r, k)));
+            for (int r = 0; r < k; ++r)
+                at(r, j) = cudalib::add(at(r, j), cudalib::multiply(t, at(r, k)));
             at(k, j) = cudalib::multiply(t, at(k, k));
         }
         for (int r = 0; r < j; ++r) at(r, j) = cudalib::multiply(at(r, j), ajj);
@@ -153,7 +154,10 @@ void invert(int blockSize, int rows, int cols, T* values) {
     if (count > INT_MAX) throw std::bad_alloc();
     cudalib::DeviceArray<T> scratch(static_cast<int>(count), nullptr);
     using K = cudalib::KernelType<T>;
-    const InvertDiagonalBlocks_k<K> body{blockSize, numBlocks, rows, stride,
+    const InvertDiagonalBlocks_k<K> body{blockSize,
+                                         numBlocks,
+                                         rows,
+                                         stride,
                                          cudalib::kernelPointer(values),
                                          cudalib::kernelPointer(scratch.data())};
     cudalib::MaxBlocksMap1D map(numBlocks);
@@ -163,24 +167,23 @@ void invert(int blockSize, int rows, int cols, T* values) {
 
 }  // namespace
 
-#define PLIX_DEFINE_BLOCK_JACOBI_LAUNCH(T)                                                    \
-    void launchExtractBlockJacobi(int blockSize, int rows, int, int, int base,                \
-                                  const T* values, const int* rowPtr, const int* colInd,      \
-                                  T* outValues, int* outRowPtr, int* outColInd) {             \
-        extract(blockSize, rows, base, values, rowPtr, colInd, outValues, outRowPtr,          \
-                outColInd);                                                                   \
-    }                                                                                         \
-    void launchInvertDiagonalBlocks(int blockSize, int rows, int cols, int, int, T* values,   \
-                                    const int*, const int*) {                                 \
-        invert(blockSize, rows, cols, values);                                                \
-    }                                                                                         \
-    void launchBlockJacobi(int blockSize, int rows, int cols, int nnz, int base,              \
-                           const T* values, const int* rowPtr, const int* colInd,             \
-                           T* outValues, int* outRowPtr, int* outColInd) {                    \
-        launchExtractBlockJacobi(blockSize, rows, cols, nnz, base, values, rowPtr, colInd,    \
-                                 outValues, outRowPtr, outColInd);                            \
-        launchInvertDiagonalBlocks(blockSize, rows, cols, nnz, base, outValues, outRowPtr,    \
-                                   outColInd);                                                \
+#define PLIX_DEFINE_BLOCK_JACOBI_LAUNCH(T)                                                        \
+    void launchExtractBlockJacobi(int blockSize, int rows, int, int, int base, const T* values,   \
+                                  const int* rowPtr, const int* colInd, T* outValues,             \
+                                  int* outRowPtr, int* outColInd) {                               \
+        extract(blockSize, rows, base, values, rowPtr, colInd, outValues, outRowPtr, outColInd);  \
+    }                                                                                             \
+    void launchInvertDiagonalBlocks(int blockSize, int rows, int cols, int, int, T* values,       \
+                                    const int*, const int*) {                                     \
+        invert(blockSize, rows, cols, values);                                                    \
+    }                                                                                             \
+    void launchBlockJacobi(int blockSize, int rows, int cols, int nnz, int base, const T* values, \
+                           const int* rowPtr, const int* colInd, T* outValues, int* outRowPtr,    \
+                           int* outColInd) {                                                      \
+        launchExtractBlockJacobi(blockSize, rows, cols, nnz, base, values, rowPtr, colInd,        \
+                                 outValues, outRowPtr, outColInd);                                \
+        launchInvertDiagonalBlocks(blockSize, rows, cols, nnz, base, outValues, outRowPtr,        \
+                                   outColInd);                                                    \
     }
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_BLOCK_JACOBI_LAUNCH)
 #undef PLIX_DEFINE_BLOCK_JACOBI_LAUNCH

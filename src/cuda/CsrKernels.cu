@@ -81,14 +81,13 @@ void conjugate(plix::Complex<R>* values, int n) {
 
 }  // namespace
 
-#define PLIX_DEFINE_CSR_KERNEL_LAUNCHES(T)                                                    \
-    void launchConjugateValues(T* values, int n) { conjugate(values, n); }                   \
-    void launchFindUsedZeroPivot(int n, int base, const T* values, const int* rowPtr,         \
-                                 const int* colInd, const int* diagonal, int* flags) {        \
-        launchRows("FindUsedZeroPivot_k", n,                                                  \
-                   FindUsedZeroPivot_k<cudalib::KernelType<T>>{                               \
-                       n, base, cudalib::kernelPointer(values), rowPtr, colInd, diagonal,     \
-                       flags});                                                               \
+#define PLIX_DEFINE_CSR_KERNEL_LAUNCHES(T)                                                         \
+    void launchConjugateValues(T* values, int n) { conjugate(values, n); }                         \
+    void launchFindUsedZeroPivot(int n, int base, const T* values, const int* rowPtr,              \
+                                 const int* colInd, const int* diagonal, int* flags) {             \
+        launchRows("FindUsedZeroPivot_k", n,                                                       \
+                   FindUsedZeroPivot_k<cudalib::KernelType<T>>{                                    \
+                       n, base, cudalib::kernelPointer(values), rowPtr, colInd, diagonal, flags}); \
     }
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_CSR_KERNEL_LAUNCHES)
 #undef PLIX_DEFINE_CSR_KERNEL_LAUNCHES

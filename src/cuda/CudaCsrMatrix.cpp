@@ -39,8 +39,8 @@ void copyCsr(const CsrMatrix<T>& source, CsrMatrix<T>& target, cudaMemcpyKind ki
     if (nnz > 0) {
         cudalib::copyBytes(target.values(), source.values(), cudalib::byteSize(nnz, sizeof(T)),
                            kind);
-        cudalib::copyBytes(target.colInd(), source.colInd(),
-                           cudalib::byteSize(nnz, sizeof(int)), kind);
+        cudalib::copyBytes(target.colInd(), source.colInd(), cudalib::byteSize(nnz, sizeof(int)),
+                           kind);
     }
     cudalib::copyBytes(target.rowPtr(), source.rowPtr(),
                        cudalib::byteSize(target.rows() + 1LL, sizeof(int)), kind);
@@ -85,8 +85,8 @@ template <class T>
 const Cusparse::SparseMatrix& CudaCsrMatrix<T>::sparseMatrix() const {
     if (!sparse_)
         sparse_ = std::make_unique<Cusparse::SparseMatrix>(
-            this->rows(), this->cols(), this->nnz(), this->values(), this->rowPtr(),
-            this->colInd(), Cusparse::DataType<T>::value, descriptor_);
+            this->rows(), this->cols(), this->nnz(), this->values(), this->rowPtr(), this->colInd(),
+            Cusparse::DataType<T>::value, descriptor_);
     return *sparse_;
 }
 
@@ -112,9 +112,9 @@ template <class T>
 Cusparse::Analysis& CudaCsrMatrix<T>::analysis(Operation op, const T* x, T* y) const {
     const int slot = slotOf<T>(op);
     if (!analyses_[slot])
-        analyses_[slot] = std::make_shared<Cusparse::Analysis>(
-            handleOf(context_), op, sparseMatrix(), this->rows(), Cusparse::DataType<T>::value, x,
-            y);
+        analyses_[slot] =
+            std::make_shared<Cusparse::Analysis>(handleOf(context_), op, sparseMatrix(),
+                                                 this->rows(), Cusparse::DataType<T>::value, x, y);
     return *analyses_[slot];
 }
 
@@ -131,8 +131,8 @@ template <class T>
 Cusparse::HybridMatrixHandle<T>& CudaCsrMatrix<T>::hybridMatrix() const {
     if (!hybrid_)
         hybrid_ = std::make_shared<Cusparse::HybridMatrixHandle<T>>(
-            this->rows(), this->cols(), this->nnz(), this->values(), this->rowPtr(),
-            this->colInd(), descriptor_);
+            this->rows(), this->cols(), this->nnz(), this->values(), this->rowPtr(), this->colInd(),
+            descriptor_);
     return *hybrid_;
 }
 
@@ -151,9 +151,8 @@ template <class T>
 typename CudaCsrMatrix<T>::MatrixPtr CudaCsrMatrix<T>::jacobiPreconditioner() const {
     const int n = this->rows();
     auto r = std::make_shared<CudaCsrMatrixAlloc<T>>(context_, n, n, n, indexBase());
-    launchGenerateJacobiCsr(n, n, this->nnz(), indexBase().value(), this->values(),
-                            this->rowPtr(), this->colInd(), r->values(), r->rowPtr(),
-                            r->colInd());
+    launchGenerateJacobiCsr(n, n, this->nnz(), indexBase().value(), this->values(), this->rowPtr(),
+                            this->colInd(), r->values(), r->rowPtr(), r->colInd());
     return r;
 }
 
@@ -215,8 +214,8 @@ typename CudaCsrMatrix<T>::MatrixPtr CudaCsrMatrix<T>::ainvPreconditioner(
     const plixSparseAinvOptions& options) const {
     const MatrixPtr p = hostMirror().ainvPreconditioner(options);
     const auto& host = dynamic_cast<const CsrMatrix<T>&>(*p);
-    auto r = std::make_shared<CudaCsrMatrixAlloc<T>>(context_, host.rows(), host.cols(),
-                                                     host.nnz(), host.indexBase());
+    auto r = std::make_shared<CudaCsrMatrixAlloc<T>>(context_, host.rows(), host.cols(), host.nnz(),
+                                                     host.indexBase());
     copyCsrToDevice(host, *r);
     return r;
 }
@@ -226,8 +225,8 @@ typename CudaCsrMatrix<T>::MatrixPtr CudaCsrMatrix<T>::factorizedAinvPreconditio
     const plixSparseFainvOptions& options) const {
     const MatrixPtr p = hostMirror().factorizedAinvPreconditioner(options);
     const auto& host = dynamic_cast<const CsrMatrix<T>&>(*p);
-    auto r = std::make_shared<CudaCsrMatrixAlloc<T>>(context_, host.rows(), host.cols(),
-                                                     host.nnz(), host.indexBase());
+    auto r = std::make_shared<CudaCsrMatrixAlloc<T>>(context_, host.rows(), host.cols(), host.nnz(),
+                                                     host.indexBase());
     copyCsrToDevice(host, *r);
     return r;
 }
@@ -263,23 +262,37 @@ typename CudaCsrMatrix<T>::MatrixPtr CudaCsrMatrix<T>::transpose(bool conjugate)
 template <class T>
 CudaCsrMatrixAlloc<T>::CudaCsrMatrixAlloc(DeviceHandles& context, int rows, int cols, int nnz,
                                           IndexBase base)
-    : CudaCsrMatrix<T>(context, base), rows_(checkedRows(rows, nnz)), cols_(cols), nnz_(nnz),
-      values_(nnz), colInd_(nnz), rowPtr_(rows + 1) {}
+    : CudaCsrMatrix<T>(context, base),
+      rows_(checkedRows(rows, nnz)),
+      cols_(cols),
+      nnz_(nnz),
+      values_(nnz),
+      colInd_(nnz),
+      rowPtr_(rows + 1) {}
 
 template <class T>
 CudaCsrMatrixAlloc<T>::CudaCsrMatrixAlloc(DeviceHandles& context,
                                           const std::shared_ptr<HostCsrMatrix<T>>& host)
     : CudaCsrMatrix<T>(context, host->indexBase()),
-      rows_(checkedRows(host->rows(), host->nnz())), cols_(host->cols()), nnz_(host->nnz()),
-      values_(nnz_), colInd_(nnz_), rowPtr_(rows_ + 1) {
+      rows_(checkedRows(host->rows(), host->nnz())),
+      cols_(host->cols()),
+      nnz_(host->nnz()),
+      values_(nnz_),
+      colInd_(nnz_),
+      rowPtr_(rows_ + 1) {
     this->setHostMirror(host);
     copyCsrToDevice(*host, *this);
 }
 
 template <class T>
 CudaCsrMatrixAlloc<T>::CudaCsrMatrixAlloc(DeviceHandles& context, const HostCsrMatrix<T>& host)
-    : CudaCsrMatrix<T>(context, host.indexBase()), rows_(checkedRows(host.rows(), host.nnz())),
-      cols_(host.cols()), nnz_(host.nnz()), values_(nnz_), colInd_(nnz_), rowPtr_(rows_ + 1) {
+    : CudaCsrMatrix<T>(context, host.indexBase()),
+      rows_(checkedRows(host.rows(), host.nnz())),
+      cols_(host.cols()),
+      nnz_(host.nnz()),
+      values_(nnz_),
+      colInd_(nnz_),
+      rowPtr_(rows_ + 1) {
     this->setHostMirror(std::make_shared<HostCsrMatrixRef<T>>(
         rows_, cols_, nnz_, nnz_ > 0 ? host.values() : nullptr, host.rowPtr(),
         nnz_ > 0 ? host.colInd() : nullptr, host.indexBase()));
@@ -290,23 +303,28 @@ template <class T>
 CudaCsrMatrixAlloc<T>::~CudaCsrMatrixAlloc() = default;
 
 template <class T>
-CudaCsrMatrixRef<T>::CudaCsrMatrixRef(DeviceHandles& context, int rows, int cols, int nnz, T* values,
-                                      int* rowPtr, int* colInd, IndexBase base)
-    : CudaCsrMatrix<T>(context, base), rows_(rows), cols_(cols), nnz_(nnz), values_(values),
-      colInd_(colInd), rowPtr_(rowPtr) {}
+CudaCsrMatrixRef<T>::CudaCsrMatrixRef(DeviceHandles& context, int rows, int cols, int nnz,
+                                      T* values, int* rowPtr, int* colInd, IndexBase base)
+    : CudaCsrMatrix<T>(context, base),
+      rows_(rows),
+      cols_(cols),
+      nnz_(nnz),
+      values_(values),
+      colInd_(colInd),
+      rowPtr_(rowPtr) {}
 
-#define PLIX_DEFINE_CUDA_CSR(T)                                                \
-    template class CudaCsrMatrix<T>;                                           \
-    template class CudaCsrMatrixAlloc<T>;                                      \
-    template class CudaCsrMatrixRef<T>;                                        \
-    void copyCsrToDevice(const CsrMatrix<T>& source, CsrMatrix<T>& target) {   \
-        copyCsr(source, target, cudaMemcpyHostToDevice);                       \
-    }                                                                          \
-    void copyCsrToHost(const CsrMatrix<T>& source, CsrMatrix<T>& target) {     \
-        copyCsr(source, target, cudaMemcpyDeviceToHost);                       \
-    }                                                                          \
-    void copyCsrOnDevice(const CsrMatrix<T>& source, CsrMatrix<T>& target) {   \
-        copyCsr(source, target, cudaMemcpyDeviceToDevice);                     \
+#define PLIX_DEFINE_CUDA_CSR(T)                                              \
+    template class CudaCsrMatrix<T>;                                         \
+    template class CudaCsrMatrixAlloc<T>;                                    \
+    template class CudaCsrMatrixRef<T>;                                      \
+    void copyCsrToDevice(const CsrMatrix<T>& source, CsrMatrix<T>& target) { \
+        copyCsr(source, target, cudaMemcpyHostToDevice);                     \
+    }                                                                        \
+    void copyCsrToHost(const CsrMatrix<T>& source, CsrMatrix<T>& target) {   \
+        copyCsr(source, target, cudaMemcpyDeviceToHost);                     \
+    }                                                                        \
+    void copyCsrOnDevice(const CsrMatrix<T>& source, CsrMatrix<T>& target) { \
+        copyCsr(source, target, cudaMemcpyDeviceToDevice);                   \
     }
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_CUDA_CSR)
 #undef PLIX_DEFINE_CUDA_CSR

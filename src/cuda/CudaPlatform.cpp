@@ -43,22 +43,49 @@ void refuse(const std::string& defect) {
 }
 
 // The C value type of the public header behind each internal value type.
-template <class T> struct CValue { using type = T; };
-template <> struct CValue<plix::Complex<float>> { using type = plixSparseFloatComplex; };
-template <> struct CValue<plix::Complex<double>> { using type = plixSparseDoubleComplex; };
-template <class T> using C = typename CValue<T>::type;
-template <class T> const C<T>* cArray(const T* p) { return reinterpret_cast<const C<T>*>(p); }
-template <class T> C<T>* cArray(T* p) { return reinterpret_cast<C<T>*>(p); }
+template <class T>
+struct CValue {
+    using type = T;
+};
+template <>
+struct CValue<plix::Complex<float>> {
+    using type = plixSparseFloatComplex;
+};
+template <>
+struct CValue<plix::Complex<double>> {
+    using type = plixSparseDoubleComplex;
+};
+template <class T>
+using C = typename CValue<T>::type;
+template <class T>
+const C<T>* cArray(const T* p) {
+    return reinterpret_cast<const C<T>*>(p);
+}
+template <class T>
+C<T>* cArray(T* p) {
+    return reinterpret_cast<C<T>*>(p);
+}
 
 // The exported converters of each value type, host and device.
-template <class T> struct Converters;
-template <class CT> struct InternalValue { using type = CT; };
-template <> struct InternalValue<plixSparseFloatComplex> { using type = plix::Complex<float>; };
-template <> struct InternalValue<plixSparseDoubleComplex> { using type = plix::Complex<double>; };
+template <class T>
+struct Converters;
+template <class CT>
+struct InternalValue {
+    using type = CT;
+};
+template <>
+struct InternalValue<plixSparseFloatComplex> {
+    using type = plix::Complex<float>;
+};
+template <>
+struct InternalValue<plixSparseDoubleComplex> {
+    using type = plix::Complex<double>;
+};
 #define PLIX_CUDA_CONVERTERS_OF(L, CT, F)                                    \
-    template <> struct Converters<InternalValue<CT>::type> {                 \
-        static constexpr auto hostCoo = &plixSparseHost##L##coo2csr;       \
-        static constexpr auto hostCsc = &plixSparseHost##L##csc2csr;       \
+    template <>                                                              \
+    struct Converters<InternalValue<CT>::type> {                             \
+        static constexpr auto hostCoo = &plixSparseHost##L##coo2csr;         \
+        static constexpr auto hostCsc = &plixSparseHost##L##csc2csr;         \
         static constexpr auto deviceCoo = &plixSparseCudaDevice##L##coo2csr; \
         static constexpr auto deviceCsc = &plixSparseCudaDevice##L##csc2csr; \
     };
@@ -76,7 +103,8 @@ struct HostSide {
     static std::string indices(const char* name, int n, int count, const int* p, int base) {
         return checkIndices(name, n, count, p, base);
     }
-    template <class T> static auto converter(bool fromCsc) {
+    template <class T>
+    static auto converter(bool fromCsc) {
         return fromCsc ? Converters<T>::hostCsc : Converters<T>::hostCoo;
     }
     // A new host matrix's offsets are already zero.
@@ -91,7 +119,8 @@ struct DeviceSide {
     static std::string indices(const char* name, int n, int count, const int* p, int base) {
         return checkDeviceIndices(name, n, count, p, base);
     }
-    template <class T> static auto converter(bool fromCsc) {
+    template <class T>
+    static auto converter(bool fromCsc) {
         return fromCsc ? Converters<T>::deviceCsc : Converters<T>::deviceCoo;
     }
     static void zeroOffsets(int* rowPtr, int n) {
@@ -129,8 +158,8 @@ void convertInput(const Format& data, bool fromCsc, int* colInd, int* rowPtr, T*
         return;
     }
     const plixSparseStatus status = Side::template converter<T>(fromCsc)(
-        n, nnz, data.secondIndex, data.firstIndex, cArray(data.a), colInd, rowPtr,
-        cArray(values), base, 0);
+        n, nnz, data.secondIndex, data.firstIndex, cArray(data.a), colInd, rowPtr, cArray(values),
+        base, 0);
     if (status == plixSparseNoError) return;
     if (status == plixSparseInsufficientMemory) Side::outOfMemory();
     throwDataFormatError(fromCsc ? "conversion from csc to csr failed"
@@ -160,8 +189,8 @@ void checkDeviceMemory(std::initializer_list<CallerArray> arrays) {
                                  " is host memory, not device memory of the current device");
         if (owner.device != current)
             throwDataFormatError(std::string(a.name) + " is memory of device " +
-                                 std::to_string(owner.device) +
-                                 ", not of the current device " + std::to_string(current));
+                                 std::to_string(owner.device) + ", not of the current device " +
+                                 std::to_string(current));
     }
 }
 
@@ -174,9 +203,9 @@ CudaPlatform::CudaPlatform(DeviceHandles* context, const plixSparseCudaOptions* 
     options_ = copyOrDefault(options, initCudaOptions);
     checkCommon(options_.deviceId, options_.debug, options_.useHybridFormat);
     if (static_cast<unsigned long long>(storedValue(options_.reordering)) > 2u)
-        throwArgumentError(switchMessage("platformOpts.reordering",
-                                         {"plixSparseNoReordering", "plixSparseAmdReordering",
-                                          "plixSparseSymamdReordering"}));
+        throwArgumentError(switchMessage(
+            "platformOpts.reordering",
+            {"plixSparseNoReordering", "plixSparseAmdReordering", "plixSparseSymamdReordering"}));
 }
 
 template <class T>
@@ -291,8 +320,8 @@ void CudaDevicePlatform::loadCsr(CsrDataFormat<T>& data) {
     const int base = data.formatOpts.indexing;
     DeviceHandles& context = handles();
     auto matrix = std::make_shared<CudaCsrMatrixRef<T>>(
-        context, data.n, data.n, data.nnz, const_cast<T*>(data.a),
-        const_cast<int*>(data.rowPtr()), const_cast<int*>(data.colInd()), IndexBase(base));
+        context, data.n, data.n, data.nnz, const_cast<T*>(data.a), const_cast<int*>(data.rowPtr()),
+        const_cast<int*>(data.colInd()), IndexBase(base));
     auto x = std::make_shared<CudaVectorRef<T>>(context, data.n, data.x, 1);
     auto b = std::make_shared<CudaVectorRef<T>>(context, data.n, data.b, 1);
     bindDeviceData<T>(matrix, x, b);
@@ -313,8 +342,7 @@ void CudaDevicePlatform::loadConverted(Format& data, bool fromCsc) {
     auto matrix = std::make_shared<CudaCsrMatrixAlloc<T>>(context, n, n, nnz, IndexBase::zero);
     auto x = std::make_shared<CudaVectorRef<T>>(context, n, data.x, 1);
     auto b = std::make_shared<CudaVectorRef<T>>(context, n, data.b, 1);
-    convertInput<DeviceSide>(data, fromCsc, matrix->colInd(), matrix->rowPtr(),
-                             matrix->values());
+    convertInput<DeviceSide>(data, fromCsc, matrix->colInd(), matrix->rowPtr(), matrix->values());
     bindDeviceData<T>(matrix, x, b);
 }
 
@@ -337,29 +365,27 @@ void CudaDevicePlatform::loadMatrixFree(MatrixFreeDataFormat<T>& data) {
     void Class::loadData(CscDataFormat<T>& data) { loadConverted<T>(data, true); }             \
     void Class::loadData(MatrixFreeDataFormat<T>& data) { loadMatrixFree<T>(data); }           \
     std::shared_ptr<Vector<T>> Class::createVector(T*, int n) {                                \
-        return std::make_shared<CudaVectorAlloc<T>>(handles(), n, 1);                         \
+        return std::make_shared<CudaVectorAlloc<T>>(handles(), n, 1);                          \
     }                                                                                          \
     std::shared_ptr<CsrMatrix<T>> Class::createCsrMatrix(T*, int n, int nnz, IndexBase base) { \
-        return std::make_shared<CudaCsrMatrixAlloc<T>>(handles(), n, n, nnz, base);           \
+        return std::make_shared<CudaCsrMatrixAlloc<T>>(handles(), n, n, nnz, base);            \
     }
 
 // The host-data platform copies the device x back for every format.
-#define PLIX_CUDA_HOST_DEFINE(T)                                                               \
-    PLIX_CUDA_PLATFORM_COMMON(CudaPlatform, T)                                                 \
-    void CudaPlatform::storeSolution(CooDataFormat<T>& data) { downloadSolution<T>(data.x); }  \
-    void CudaPlatform::storeSolution(CsrDataFormat<T>& data) { downloadSolution<T>(data.x); }  \
-    void CudaPlatform::storeSolution(CscDataFormat<T>& data) { downloadSolution<T>(data.x); }  \
-    void CudaPlatform::storeSolution(MatrixFreeDataFormat<T>& data) {                          \
-        downloadSolution<T>(data.x);                                                           \
-    }
+#define PLIX_CUDA_HOST_DEFINE(T)                                                              \
+    PLIX_CUDA_PLATFORM_COMMON(CudaPlatform, T)                                                \
+    void CudaPlatform::storeSolution(CooDataFormat<T>& data) { downloadSolution<T>(data.x); } \
+    void CudaPlatform::storeSolution(CsrDataFormat<T>& data) { downloadSolution<T>(data.x); } \
+    void CudaPlatform::storeSolution(CscDataFormat<T>& data) { downloadSolution<T>(data.x); } \
+    void CudaPlatform::storeSolution(MatrixFreeDataFormat<T>& data) { downloadSolution<T>(data.x); }
 
 // The device-data platform solves on the caller's x in place: delivery has
 // nothing to do.
-#define PLIX_CUDA_DEVICE_DEFINE(T)                                                             \
-    PLIX_CUDA_PLATFORM_COMMON(CudaDevicePlatform, T)                                           \
-    void CudaDevicePlatform::storeSolution(CooDataFormat<T>&) {}                               \
-    void CudaDevicePlatform::storeSolution(CsrDataFormat<T>&) {}                               \
-    void CudaDevicePlatform::storeSolution(CscDataFormat<T>&) {}                               \
+#define PLIX_CUDA_DEVICE_DEFINE(T)                               \
+    PLIX_CUDA_PLATFORM_COMMON(CudaDevicePlatform, T)             \
+    void CudaDevicePlatform::storeSolution(CooDataFormat<T>&) {} \
+    void CudaDevicePlatform::storeSolution(CsrDataFormat<T>&) {} \
+    void CudaDevicePlatform::storeSolution(CscDataFormat<T>&) {} \
     void CudaDevicePlatform::storeSolution(MatrixFreeDataFormat<T>&) {}
 
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_CUDA_HOST_DEFINE)

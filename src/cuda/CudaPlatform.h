@@ -14,20 +14,21 @@
 
 namespace Iterative {
 
-template <class T> class CudaCsrMatrix;
+template <class T>
+class CudaCsrMatrix;
 
-#define PLIX_CUDA_PLATFORM_TYPED_OPS(T)                                                      \
-    void loadData(CooDataFormat<T>& data) override;                                          \
-    void loadData(CsrDataFormat<T>& data) override;                                          \
-    void loadData(CscDataFormat<T>& data) override;                                          \
-    void loadData(MatrixFreeDataFormat<T>& data) override;                                   \
-    void storeSolution(CooDataFormat<T>& data) override;                                     \
-    void storeSolution(CsrDataFormat<T>& data) override;                                     \
-    void storeSolution(CscDataFormat<T>& data) override;                                     \
-    void storeSolution(MatrixFreeDataFormat<T>& data) override;                              \
-    std::shared_ptr<Vector<T>> createVector(T* typeTag, int n) override;                     \
-    std::shared_ptr<CsrMatrix<T>> createCsrMatrix(T* typeTag, int n, int nnz,                \
-                                                  IndexBase base) override;
+#define PLIX_CUDA_PLATFORM_TYPED_OPS(T)                                                       \
+    void loadData(CooDataFormat<T>& data) override;                                           \
+    void loadData(CsrDataFormat<T>& data) override;                                           \
+    void loadData(CscDataFormat<T>& data) override;                                           \
+    void loadData(MatrixFreeDataFormat<T>& data) override;                                    \
+    void storeSolution(CooDataFormat<T>& data) override;                                      \
+    void storeSolution(CsrDataFormat<T>& data) override;                                      \
+    void storeSolution(CscDataFormat<T>& data) override;                                      \
+    void storeSolution(MatrixFreeDataFormat<T>& data) override;                               \
+    std::shared_ptr<Vector<T>> createVector(T* typeTag, int n) override;                      \
+    std::shared_ptr<CsrMatrix<T>> createCsrMatrix(T* typeTag, int n, int nnz, IndexBase base) \
+        override;
 
 class CudaPlatform : public Platform {
 public:
@@ -49,15 +50,19 @@ public:
 private:
     DeviceHandles& handles() const { return *handles_; }
     DeviceHandles* handles_;
-    template <class T> void loadCsr(CsrDataFormat<T>& data);
-    template <class T, class Format> void loadConverted(Format& data, bool fromCsc);
-    template <class T> void loadMatrixFree(MatrixFreeDataFormat<T>& data);
+    template <class T>
+    void loadCsr(CsrDataFormat<T>& data);
+    template <class T, class Format>
+    void loadConverted(Format& data, bool fromCsc);
+    template <class T>
+    void loadMatrixFree(MatrixFreeDataFormat<T>& data);
     // Reorders when asked, then uploads the matrix, x and b (x and b in the
     // matrix's order) and builds the hybrid copy when asked.
-    template <class T> void uploadCsr(std::shared_ptr<HostCsrMatrix<T>> host, int n, const T* x,
-                                      const T* b);
+    template <class T>
+    void uploadCsr(std::shared_ptr<HostCsrMatrix<T>> host, int n, const T* x, const T* b);
     // The device x into the caller's x, in the caller's order.
-    template <class T> void downloadSolution(T* x);
+    template <class T>
+    void downloadSolution(T* x);
 
     plixSparseCudaOptions options_;
     // Per value type, the permutation kept beside a reordered matrix.
@@ -76,13 +81,16 @@ public:
 private:
     DeviceHandles& handles() const { return *handles_; }
     DeviceHandles* handles_;
-    template <class T> void loadCsr(CsrDataFormat<T>& data);
-    template <class T, class Format> void loadConverted(Format& data, bool fromCsc);
-    template <class T> void loadMatrixFree(MatrixFreeDataFormat<T>& data);
+    template <class T>
+    void loadCsr(CsrDataFormat<T>& data);
+    template <class T, class Format>
+    void loadConverted(Format& data, bool fromCsc);
+    template <class T>
+    void loadMatrixFree(MatrixFreeDataFormat<T>& data);
     // Hybrid copy when asked, then the matrix, x and b stored in this order.
-    template <class T> void bindDeviceData(std::shared_ptr<CudaCsrMatrix<T>> matrix,
-                                           std::shared_ptr<Vector<T>> x,
-                                           std::shared_ptr<Vector<T>> b);
+    template <class T>
+    void bindDeviceData(std::shared_ptr<CudaCsrMatrix<T>> matrix, std::shared_ptr<Vector<T>> x,
+                        std::shared_ptr<Vector<T>> b);
 
     plixSparseCudaDeviceOptions options_;
 };

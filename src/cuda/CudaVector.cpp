@@ -140,11 +140,11 @@ void copyVectorToHost(const Vector<T>& device, Vector<T>& host) {
     cudalib::copyDeviceToHost(host.data(), device.data(), host.size());
 }
 
-#define PLIX_INSTANTIATE_CUDA_VECTOR(T)                                         \
-    template class CudaVector<T>;                                               \
-    template class CudaVectorAlloc<T>;                                          \
-    template class CudaVectorRef<T>;                                            \
-    template void copyVectorToDevice<T>(const Vector<T>&, Vector<T>&);          \
+#define PLIX_INSTANTIATE_CUDA_VECTOR(T)                                \
+    template class CudaVector<T>;                                      \
+    template class CudaVectorAlloc<T>;                                 \
+    template class CudaVectorRef<T>;                                   \
+    template void copyVectorToDevice<T>(const Vector<T>&, Vector<T>&); \
     template void copyVectorToHost<T>(const Vector<T>&, Vector<T>&);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_CUDA_VECTOR)
 #undef PLIX_INSTANTIATE_CUDA_VECTOR

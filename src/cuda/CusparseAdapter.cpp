@@ -71,19 +71,17 @@ int WorkBuffer::elements(std::size_t bytes) {
 WorkBuffer::WorkBuffer(std::size_t bytes) : storage_(elements(bytes)) {}
 
 SparseMatrix::SparseMatrix(int rows, int cols, int nnz, const void* values, const int* rowPtr,
-                           const int* colInd, cudaDataType type,
-                           const cusparseMatDescr_t legacy) {
+                           const int* colInd, cudaDataType type, const cusparseMatDescr_t legacy) {
     checkCusparse(cusparseCreateCsr(&descriptor_, rows, cols, nnz, const_cast<int*>(rowPtr),
                                     const_cast<int*>(colInd), const_cast<void*>(values),
-                                    CUSPARSE_INDEX_32I, CUSPARSE_INDEX_32I, baseOf(legacy),
-                                    type));
+                                    CUSPARSE_INDEX_32I, CUSPARSE_INDEX_32I, baseOf(legacy), type));
     cusparseFillMode_t fill = cusparseGetMatFillMode(legacy);
     cusparseDiagType_t diag = cusparseGetMatDiagType(legacy);
     cusparseStatus_t status =
         cusparseSpMatSetAttribute(descriptor_, CUSPARSE_SPMAT_FILL_MODE, &fill, sizeof(fill));
     if (status == CUSPARSE_STATUS_SUCCESS)
-        status = cusparseSpMatSetAttribute(descriptor_, CUSPARSE_SPMAT_DIAG_TYPE, &diag,
-                                           sizeof(diag));
+        status =
+            cusparseSpMatSetAttribute(descriptor_, CUSPARSE_SPMAT_DIAG_TYPE, &diag, sizeof(diag));
     if (status != CUSPARSE_STATUS_SUCCESS) {
         cusparseDestroySpMat(descriptor_);
         checkCusparse(status);
@@ -119,9 +117,8 @@ void Product::run(cusparseHandle_t handle, Iterative::Operation op, const Sparse
                   const void* alpha, const void* x, const void* beta, void* y) {
     x_.point(x);
     y_.point(y);
-    checkCusparse(cusparseSpMV(handle, operationOf(op, type_), alpha, matrix.get(), x_.get(),
-                               beta, y_.get(), type_, CUSPARSE_SPMV_ALG_DEFAULT,
-                               buffer_->data()));
+    checkCusparse(cusparseSpMV(handle, operationOf(op, type_), alpha, matrix.get(), x_.get(), beta,
+                               y_.get(), type_, CUSPARSE_SPMV_ALG_DEFAULT, buffer_->data()));
 }
 
 namespace {
@@ -176,9 +173,13 @@ template <class T>
 HybridMatrixHandle<T>::HybridMatrixHandle(int rows, int cols, int nnz, const T* values,
                                           const int* rowPtr, const int* colInd,
                                           const cusparseMatDescr_t legacy)
-    : rows_(rows), cols_(cols), values_(nnz), colInd_(nnz), rowPtr_(rows + 1),
-      matrix_(rows, cols, nnz, values_.data(), rowPtr_.data(), colInd_.data(),
-              DataType<T>::value, legacy) {
+    : rows_(rows),
+      cols_(cols),
+      values_(nnz),
+      colInd_(nnz),
+      rowPtr_(rows + 1),
+      matrix_(rows, cols, nnz, values_.data(), rowPtr_.data(), colInd_.data(), DataType<T>::value,
+              legacy) {
     if (nnz > 0) {
         cudalib::copyDeviceToDevice(values_.data(), values, nnz);
         cudalib::copyDeviceToDevice(colInd_.data(), colInd, nnz);
@@ -191,8 +192,8 @@ void HybridMatrixHandle<T>::multiply(cusparseHandle_t handle, const T& alpha, co
                                      const T& beta, T* y) {
     const Iterative::Operation op = Iterative::Operation::nonTranspose;
     if (!product_)
-        product_ = std::make_unique<Product>(handle, op, matrix_, rows_, cols_,
-                                             DataType<T>::value, &alpha, x, &beta, y);
+        product_ = std::make_unique<Product>(handle, op, matrix_, rows_, cols_, DataType<T>::value,
+                                             &alpha, x, &beta, y);
     product_->run(handle, op, matrix_, &alpha, x, &beta, y);
 }
 
@@ -211,27 +212,25 @@ private:
 };
 
 // The typed routines of the incomplete LU.
-#define PLIX_ILU02_ROUTINES(T, Vendor, Letter)                                                \
-    cusparseStatus_t ilu0BufferSize(cusparseHandle_t h, int n, int nnz,                      \
-                                    const cusparseMatDescr_t d, T* v, const int* r,          \
-                                    const int* c, csrilu02Info_t info, int* bytes) {         \
-        return cusparse##Letter##csrilu02_bufferSize(h, n, nnz, d,                            \
-                                                     reinterpret_cast<Vendor*>(v), r, c,      \
-                                                     info, bytes);                            \
-    }                                                                                         \
-    cusparseStatus_t ilu0Analysis(cusparseHandle_t h, int n, int nnz,                        \
-                                  const cusparseMatDescr_t d, const T* v, const int* r,      \
-                                  const int* c, csrilu02Info_t info, void* buffer) {         \
-        return cusparse##Letter##csrilu02_analysis(h, n, nnz, d,                              \
-                                                   reinterpret_cast<const Vendor*>(v), r, c,  \
-                                                   info, CUSPARSE_SOLVE_POLICY_USE_LEVEL,     \
-                                                   buffer);                                   \
-    }                                                                                         \
-    cusparseStatus_t ilu0Factor(cusparseHandle_t h, int n, int nnz,                          \
-                                const cusparseMatDescr_t d, T* v, const int* r, const int* c,\
-                                csrilu02Info_t info, void* buffer) {                         \
-        return cusparse##Letter##csrilu02(h, n, nnz, d, reinterpret_cast<Vendor*>(v), r, c,   \
-                                          info, CUSPARSE_SOLVE_POLICY_USE_LEVEL, buffer);     \
+#define PLIX_ILU02_ROUTINES(T, Vendor, Letter)                                                     \
+    cusparseStatus_t ilu0BufferSize(cusparseHandle_t h, int n, int nnz,                            \
+                                    const cusparseMatDescr_t d, T* v, const int* r, const int* c,  \
+                                    csrilu02Info_t info, int* bytes) {                             \
+        return cusparse##Letter##csrilu02_bufferSize(h, n, nnz, d, reinterpret_cast<Vendor*>(v),   \
+                                                     r, c, info, bytes);                           \
+    }                                                                                              \
+    cusparseStatus_t ilu0Analysis(cusparseHandle_t h, int n, int nnz, const cusparseMatDescr_t d,  \
+                                  const T* v, const int* r, const int* c, csrilu02Info_t info,     \
+                                  void* buffer) {                                                  \
+        return cusparse##Letter##csrilu02_analysis(h, n, nnz, d,                                   \
+                                                   reinterpret_cast<const Vendor*>(v), r, c, info, \
+                                                   CUSPARSE_SOLVE_POLICY_USE_LEVEL, buffer);       \
+    }                                                                                              \
+    cusparseStatus_t ilu0Factor(cusparseHandle_t h, int n, int nnz, const cusparseMatDescr_t d,    \
+                                T* v, const int* r, const int* c, csrilu02Info_t info,             \
+                                void* buffer) {                                                    \
+        return cusparse##Letter##csrilu02(h, n, nnz, d, reinterpret_cast<Vendor*>(v), r, c, info,  \
+                                          CUSPARSE_SOLVE_POLICY_USE_LEVEL, buffer);                \
     }
 PLIX_ILU02_ROUTINES(float, float, S)
 PLIX_ILU02_ROUTINES(double, double, D)
@@ -265,10 +264,9 @@ void csr2csc(cusparseHandle_t handle, int n, int nnz, const T* values, const int
              const int* colInd, T* outValues, int* outRowPtr, int* outColInd,
              cusparseIndexBase_t base) {
     std::size_t bytes = 0;
-    checkCusparse(cusparseCsr2cscEx2_bufferSize(handle, n, n, nnz, values, rowPtr, colInd,
-                                                outValues, outRowPtr, outColInd,
-                                                DataType<T>::value, CUSPARSE_ACTION_NUMERIC, base,
-                                                CUSPARSE_CSR2CSC_ALG_DEFAULT, &bytes));
+    checkCusparse(cusparseCsr2cscEx2_bufferSize(
+        handle, n, n, nnz, values, rowPtr, colInd, outValues, outRowPtr, outColInd,
+        DataType<T>::value, CUSPARSE_ACTION_NUMERIC, base, CUSPARSE_CSR2CSC_ALG_DEFAULT, &bytes));
     WorkBuffer buffer(bytes);
     checkCusparse(cusparseCsr2cscEx2(handle, n, n, nnz, values, rowPtr, colInd, outValues,
                                      outRowPtr, outColInd, DataType<T>::value,
@@ -276,12 +274,12 @@ void csr2csc(cusparseHandle_t handle, int n, int nnz, const T* values, const int
                                      buffer.data()));
 }
 
-#define PLIX_INSTANTIATE_CUSPARSE_ADAPTER(T)                                                 \
-    template class HybridMatrixHandle<T>;                                                    \
-    template int factorIlu0<T>(cusparseHandle_t, int, int, const cusparseMatDescr_t, T*,     \
-                               const int*, const int*);                                      \
-    template void csr2csc<T>(cusparseHandle_t, int, int, const T*, const int*, const int*,   \
-                             T*, int*, int*, cusparseIndexBase_t);
+#define PLIX_INSTANTIATE_CUSPARSE_ADAPTER(T)                                                   \
+    template class HybridMatrixHandle<T>;                                                      \
+    template int factorIlu0<T>(cusparseHandle_t, int, int, const cusparseMatDescr_t, T*,       \
+                               const int*, const int*);                                        \
+    template void csr2csc<T>(cusparseHandle_t, int, int, const T*, const int*, const int*, T*, \
+                             int*, int*, cusparseIndexBase_t);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_CUSPARSE_ADAPTER)
 #undef PLIX_INSTANTIATE_CUSPARSE_ADAPTER
 

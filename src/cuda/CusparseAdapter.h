@@ -26,13 +26,22 @@ void setTriangle(cusparseMatDescr_t descriptor, Iterative::FillMode fill,
                  Iterative::DiagonalType diag);
 
 // The cuSPARSE data type of each value type.
-template <class T> struct DataType;
-template <> struct DataType<float> { static constexpr cudaDataType value = CUDA_R_32F; };
-template <> struct DataType<double> { static constexpr cudaDataType value = CUDA_R_64F; };
-template <> struct DataType<plix::Complex<float>> {
+template <class T>
+struct DataType;
+template <>
+struct DataType<float> {
+    static constexpr cudaDataType value = CUDA_R_32F;
+};
+template <>
+struct DataType<double> {
+    static constexpr cudaDataType value = CUDA_R_64F;
+};
+template <>
+struct DataType<plix::Complex<float>> {
     static constexpr cudaDataType value = CUDA_C_32F;
 };
-template <> struct DataType<plix::Complex<double>> {
+template <>
+struct DataType<plix::Complex<double>> {
     static constexpr cudaDataType value = CUDA_C_64F;
 };
 
@@ -82,9 +91,9 @@ private:
 class Product {
 public:
     // Sizes and allocates the buffer for y := alpha op(A) x + beta y.
-    Product(cusparseHandle_t handle, Iterative::Operation op, const SparseMatrix& matrix,
-            int rows, int cols, cudaDataType type, const void* alpha, const void* x,
-            const void* beta, void* y);
+    Product(cusparseHandle_t handle, Iterative::Operation op, const SparseMatrix& matrix, int rows,
+            int cols, cudaDataType type, const void* alpha, const void* x, const void* beta,
+            void* y);
     // y := alpha op(A) x + beta y; alpha and beta are host addresses.
     void run(cusparseHandle_t handle, Iterative::Operation op, const SparseMatrix& matrix,
              const void* alpha, const void* x, const void* beta, void* y);

@@ -88,9 +88,9 @@ std::string checkDeviceOffsets(const char* name, int n, const int* offsets, int 
         return entry(name, 0) + " = " + std::to_string(head) + " is not the index base " +
                std::to_string(base);
     if (n > 0) {
-        const long long i = firstReported(
-            "first_decreasing_offset_k", n, static_cast<long long>(n) + 1,
-            first_decreasing_offset_k{offsets, static_cast<long long>(n), nullptr});
+        const long long i =
+            firstReported("first_decreasing_offset_k", n, static_cast<long long>(n) + 1,
+                          first_decreasing_offset_k{offsets, static_cast<long long>(n), nullptr});
         if (i <= n) {
             int pair[2] = {0, 0};
             cudalib::copyDeviceToHost(pair, offsets + (i - 1), 2);
@@ -110,9 +110,8 @@ std::string checkDeviceIndices(const char* name, int n, int count, const int* in
     if (count <= 0) return std::string();
     const long long low = base;
     const long long high = static_cast<long long>(base) + n;  // exclusive
-    const long long i =
-        firstReported("first_outside_index_k", count, count,
-                      first_outside_index_k{indices, count, low, high, nullptr});
+    const long long i = firstReported("first_outside_index_k", count, count,
+                                      first_outside_index_k{indices, count, low, high, nullptr});
     if (i < count)
         return entry(name, i) + " = " + std::to_string(entryAt(indices, i)) + " is outside [" +
                std::to_string(low) + ", " + std::to_string(high) + ")";

@@ -50,25 +50,20 @@ void generateJacobi(int rows, int base, const T* values, const int* rowPtr, cons
         return;
     }
     using K = cudalib::KernelType<T>;
-    const generate_jacobi_csr_k<K> body{rows,
-                                        base,
-                                        cudalib::kernelPointer(values),
-                                        rowPtr,
-                                        colInd,
-                                        cudalib::kernelPointer(outValues),
-                                        outRowPtr,
-                                        outColInd};
+    const generate_jacobi_csr_k<K> body{rows,      base,     cudalib::kernelPointer(values),
+                                        rowPtr,    colInd,   cudalib::kernelPointer(outValues),
+                                        outRowPtr, outColInd};
     const cudalib::MaxBlocksMap1D map(rows);
     cudalib::checkCuda(cudalib::launchOver("generate_jacobi_csr_k", map, rows, body));
 }
 
 }  // namespace
 
-#define PLIX_DEFINE_JACOBI_LAUNCH(T)                                                          \
-    void launchGenerateJacobiCsr(int rows, int, int, int base, const T* values,               \
-                                 const int* rowPtr, const int* colInd, T* outValues,          \
-                                 int* outRowPtr, int* outColInd) {                            \
-        generateJacobi(rows, base, values, rowPtr, colInd, outValues, outRowPtr, outColInd);  \
+#define PLIX_DEFINE_JACOBI_LAUNCH(T)                                                               \
+    void launchGenerateJacobiCsr(int rows, int, int, int base, const T* values, const int* rowPtr, \
+                                 const int* colInd, T* outValues, int* outRowPtr,                  \
+                                 int* outColInd) {                                                 \
+        generateJacobi(rows, base, values, rowPtr, colInd, outValues, outRowPtr, outColInd);       \
     }
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_JACOBI_LAUNCH)
 #undef PLIX_DEFINE_JACOBI_LAUNCH

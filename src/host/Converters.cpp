@@ -63,8 +63,8 @@ std::string checkIndices(const char* name, int n, int count, const int* indices,
 }
 
 template <class V>
-void cooToCsr(int n, int nnz, const int* colInd, const int* rowInd, const V* values,
-              int* csrColInd, int* csrRowPtr, V* csrValues, int inputBase, int outputBase) {
+void cooToCsr(int n, int nnz, const int* colInd, const int* rowInd, const V* values, int* csrColInd,
+              int* csrRowPtr, V* csrValues, int inputBase, int outputBase) {
     // Work arrays first, so that a failed allocation leaves the outputs untouched.
     std::vector<int> order(static_cast<size_t>(nnz));
     std::vector<int> next(static_cast<size_t>(n) + 1);
@@ -152,8 +152,7 @@ plixSparseStatus cscToCsrChecked(int n, int nnz, const int* colPtr, const int* r
         if (!checkOffsets("colPtr", n, colPtr, inputBase, nnz).empty() ||
             !checkIndices("rowInd", n, nnz, rowInd, inputBase).empty())
             return plixSparseArgumentError;
-        cscToCsr(n, colPtr, rowInd, values, csrColInd, csrRowPtr, csrValues, inputBase,
-                 outputBase);
+        cscToCsr(n, colPtr, rowInd, values, csrColInd, csrRowPtr, csrValues, inputBase, outputBase);
         return plixSparseNoError;
     } catch (const std::bad_alloc&) {
         return plixSparseInsufficientMemory;
@@ -164,28 +163,25 @@ plixSparseStatus cscToCsrChecked(int n, int nnz, const int* colPtr, const int* r
 
 }  // namespace
 
-#define PLIX_INSTANTIATE_CONVERSIONS(L, T, F)                                              \
-    template void cooToCsr<T>(int, int, const int*, const int*, const T*, int*, int*, T*,  \
-                              int, int);                                                   \
-    template void cscToCsr<T>(int, const int*, const int*, const T*, int*, int*, T*, int,  \
-                              int);
+#define PLIX_INSTANTIATE_CONVERSIONS(L, T, F)                                                  \
+    template void cooToCsr<T>(int, int, const int*, const int*, const T*, int*, int*, T*, int, \
+                              int);                                                            \
+    template void cscToCsr<T>(int, const int*, const int*, const T*, int*, int*, T*, int, int);
 PLIX_SPARSE_VALUE_TYPES(PLIX_INSTANTIATE_CONVERSIONS)
 #undef PLIX_INSTANTIATE_CONVERSIONS
 
 }  // namespace Iterative
 
-#define PLIX_DEFINE_HOST_CONVERTERS(L, T, F)                                                     \
-    plixSparseStatus plixSparseHost##L##coo2csr(int n, int nnz, const int* colInd,              \
-                                                const int* rowInd, const T* values,             \
-                                                int* csrColInd, int* csrRowPtr, T* csrValues,   \
-                                                int inputBase, int outputBase) {                \
+#define PLIX_DEFINE_HOST_CONVERTERS(L, T, F)                                                    \
+    plixSparseStatus plixSparseHost##L##coo2csr(                                                \
+        int n, int nnz, const int* colInd, const int* rowInd, const T* values, int* csrColInd,  \
+        int* csrRowPtr, T* csrValues, int inputBase, int outputBase) {                          \
         return Iterative::cooToCsrChecked(n, nnz, colInd, rowInd, values, csrColInd, csrRowPtr, \
                                           csrValues, inputBase, outputBase);                    \
     }                                                                                           \
-    plixSparseStatus plixSparseHost##L##csc2csr(int n, int nnz, const int* colPtr,              \
-                                                const int* rowInd, const T* values,             \
-                                                int* csrColInd, int* csrRowPtr, T* csrValues,   \
-                                                int inputBase, int outputBase) {                \
+    plixSparseStatus plixSparseHost##L##csc2csr(                                                \
+        int n, int nnz, const int* colPtr, const int* rowInd, const T* values, int* csrColInd,  \
+        int* csrRowPtr, T* csrValues, int inputBase, int outputBase) {                          \
         return Iterative::cscToCsrChecked(n, nnz, colPtr, rowInd, values, csrColInd, csrRowPtr, \
                                           csrValues, inputBase, outputBase);                    \
     }

@@ -22,8 +22,8 @@ std::string checkIndices(const char* name, int n, int count, const int* indices,
 // Throws std::bad_alloc before writing anything when its work arrays
 // (nnz + n + 1 ints) cannot be allocated.
 template <class V>
-void cooToCsr(int n, int nnz, const int* colInd, const int* rowInd, const V* values,
-              int* csrColInd, int* csrRowPtr, V* csrValues, int inputBase, int outputBase);
+void cooToCsr(int n, int nnz, const int* colInd, const int* rowInd, const V* values, int* csrColInd,
+              int* csrRowPtr, V* csrValues, int inputBase, int outputBase);
 // Allocates nothing.
 template <class V>
 void cscToCsr(int n, const int* colPtr, const int* rowInd, const V* values, int* csrColInd,

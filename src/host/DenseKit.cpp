@@ -133,8 +133,7 @@ Real<T> norm2(int n, const T* x) {
     for (int w = 4; w >= 1; w /= 2)
         for (int l = 0; l < w; ++l) s[l] += s[l + w];
     const double sum = s[0];
-    if (std::isnan(sum) || (sum <= std::numeric_limits<double>::max() && sum >= 1e-280) ||
-        sum == 0)
+    if (std::isnan(sum) || (sum <= std::numeric_limits<double>::max() && sum >= 1e-280) || sum == 0)
         return static_cast<R>(std::sqrt(sum));
     double scale = 0;
     for (int k = 0; k < n; ++k)
@@ -249,21 +248,21 @@ int posvT(int n, T* a, T* b) {
 
 }  // namespace
 
-#define PLIX_DEFINE_DENSE_KIT(T)                                                              \
-    int leastSquares(int m, int n, T* a, T* b) {                                              \
-        PLIX_DENSE_HAND_OVER(leastSquares(m, n, a, b));                                       \
-        return leastSquaresT(m, n, a, b);                                                     \
-    }                                                                                         \
-    int posv(int n, T* a, T* b) {                                                             \
-        PLIX_DENSE_HAND_OVER(posv(n, a, b));                                                  \
-        return posvT(n, a, b);                                                                \
-    }                                                                                         \
-    T dotc(int n, const T* x, const T* y) {                                                   \
-        PLIX_DENSE_HAND_OVER(dotc(n, x, y));                                                  \
-        return dotcT(n, x, y);                                                                \
-    }                                                                                         \
-    void scal(int n, T alpha, T* x) {                                                         \
-        for (int i = 0; i < n; ++i) x[i] = times(alpha, x[i]);                                \
+#define PLIX_DEFINE_DENSE_KIT(T)                               \
+    int leastSquares(int m, int n, T* a, T* b) {               \
+        PLIX_DENSE_HAND_OVER(leastSquares(m, n, a, b));        \
+        return leastSquaresT(m, n, a, b);                      \
+    }                                                          \
+    int posv(int n, T* a, T* b) {                              \
+        PLIX_DENSE_HAND_OVER(posv(n, a, b));                   \
+        return posvT(n, a, b);                                 \
+    }                                                          \
+    T dotc(int n, const T* x, const T* y) {                    \
+        PLIX_DENSE_HAND_OVER(dotc(n, x, y));                   \
+        return dotcT(n, x, y);                                 \
+    }                                                          \
+    void scal(int n, T alpha, T* x) {                          \
+        for (int i = 0; i < n; ++i) x[i] = times(alpha, x[i]); \
     }
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_DENSE_KIT)
 #undef PLIX_DEFINE_DENSE_KIT

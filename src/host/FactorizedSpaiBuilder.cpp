@@ -18,14 +18,20 @@ namespace Iterative {
 namespace {
 
 template <class T>
-T rootOf(const T& a) { return std::sqrt(a); }
+T rootOf(const T& a) {
+    return std::sqrt(a);
+}
 template <class R>
-plix::Complex<R> rootOf(const plix::Complex<R>& a) { return plix::sqrt(a); }
+plix::Complex<R> rootOf(const plix::Complex<R>& a) {
+    return plix::sqrt(a);
+}
 
 // 1 / s; a complex s as (re, -im) divided by re^2 + im^2, which rounds
 // otherwise than Iterative::reciprocal (multiplied by 1 / (re^2 + im^2)).
 template <class T>
-T dividedReciprocal(const T& s) { return T(1) / s; }
+T dividedReciprocal(const T& s) {
+    return T(1) / s;
+}
 template <class R>
 plix::Complex<R> dividedReciprocal(const plix::Complex<R>& s) {
     const R d = s.real() * s.real() + s.imag() * s.imag();
@@ -33,9 +39,13 @@ plix::Complex<R> dividedReciprocal(const plix::Complex<R>& s) {
 }
 
 template <class T>
-bool notPositive(const T& a) { return a <= T(0); }
+bool notPositive(const T& a) {
+    return a <= T(0);
+}
 template <class R>
-bool notPositive(const plix::Complex<R>& a) { return a.real() <= R(0); }
+bool notPositive(const plix::Complex<R>& a) {
+    return a.real() <= R(0);
+}
 
 // Per-thread work; the block and right-hand side grow to exactly what a row
 // needs and never shrink.
@@ -140,11 +150,11 @@ std::vector<int> findDiagonalPositions(int n, const int* rowPtr, const int* colI
     return d;
 }
 
-#define PLIX_DEFINE_FACTORIZED_SPAI(T)                                                        \
-    void generateFactorizedSpai(int n, int, int base, const T* values, const int* rowPtr,   \
-                                const int* colInd, T* gValues, const int* gRowPtr,          \
-                                const int* gColInd) {                                       \
-        factorizedSpai(n, base, values, rowPtr, colInd, gValues, gRowPtr, gColInd);          \
+#define PLIX_DEFINE_FACTORIZED_SPAI(T)                                                    \
+    void generateFactorizedSpai(int n, int, int base, const T* values, const int* rowPtr, \
+                                const int* colInd, T* gValues, const int* gRowPtr,        \
+                                const int* gColInd) {                                     \
+        factorizedSpai(n, base, values, rowPtr, colInd, gValues, gRowPtr, gColInd);       \
     }
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_FACTORIZED_SPAI)
 #undef PLIX_DEFINE_FACTORIZED_SPAI

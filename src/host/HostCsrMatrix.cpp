@@ -43,23 +43,22 @@ auto* firstElement(const std::shared_ptr<A>& array) {
 template <class T>
 bool contiguousHost(int n, std::initializer_list<const Vector<T>*> vectors) {
     for (const Vector<T>* v : vectors)
-        if (v->location() != Location::host || v->increment() != 1 || v->size() != n)
-            return false;
+        if (v->location() != Location::host || v->increment() != 1 || v->size() != n) return false;
     return true;
 }
 
 }  // namespace
 
-#define PLIX_DEFINE_TRANSPOSE_CSR(T)                                                           \
-    void transposeCsr(int n, int nnz, int base, const T* values, const int* rowPtr,             \
-                      const int* colInd, T* outValues, int* outRowPtr, int* outColInd,          \
-                      bool conjugate) {                                                         \
-        const int job[6] = {0, base, base, 0, 0, outValues ? 1 : 0};                            \
-        int info = 0;                                                                           \
-        SparseKit::csrcsc(job, n, const_cast<T*>(values), const_cast<int*>(colInd),             \
-                          const_cast<int*>(rowPtr), outValues, outColInd, outRowPtr, &info);    \
-        if (info != 0) throw std::runtime_error("transpose error");                             \
-        if (conjugate && outValues && nnz > 0) conjugateValues(outValues, nnz);                 \
+#define PLIX_DEFINE_TRANSPOSE_CSR(T)                                                         \
+    void transposeCsr(int n, int nnz, int base, const T* values, const int* rowPtr,          \
+                      const int* colInd, T* outValues, int* outRowPtr, int* outColInd,       \
+                      bool conjugate) {                                                      \
+        const int job[6] = {0, base, base, 0, 0, outValues ? 1 : 0};                         \
+        int info = 0;                                                                        \
+        SparseKit::csrcsc(job, n, const_cast<T*>(values), const_cast<int*>(colInd),          \
+                          const_cast<int*>(rowPtr), outValues, outColInd, outRowPtr, &info); \
+        if (info != 0) throw std::runtime_error("transpose error");                          \
+        if (conjugate && outValues && nnz > 0) conjugateValues(outValues, nnz);              \
     }
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_TRANSPOSE_CSR)
 #undef PLIX_DEFINE_TRANSPOSE_CSR
@@ -95,13 +94,13 @@ T HostCsrMatrix<T>::multiplyDot(Operation op, T alpha, const Vector<T>& x, T bet
                                     hostData(w));
     }
     return SparseKit::csrmvDot(m, alpha, matdescra(), this->values(), this->colInd(),
-                               this->rowPtr(), this->rowPtr() + 1, hostData(x), beta,
-                               hostData(y), hostData(w));
+                               this->rowPtr(), this->rowPtr() + 1, hostData(x), beta, hostData(y),
+                               hostData(w));
 }
 
 template <class T>
-void HostCsrMatrix<T>::multiplyDotPair(const Vector<T>& x, Vector<T>& y, const Vector<T>& u,
-                                       T& yy, T& yu) const {
+void HostCsrMatrix<T>::multiplyDotPair(const Vector<T>& x, Vector<T>& y, const Vector<T>& u, T& yy,
+                                       T& yu) const {
     const int m = this->rows();
     if (productIsDiagonal() || !contiguousHost<T>(m, {&y, &u}) ||
         !contiguousHost<T>(this->cols(), {&x}) || &y == &x || &y == &u) {
@@ -124,9 +123,9 @@ T HostCsrMatrix<T>::aypxMultiplyDot(T beta, const Vector<T>& z, Vector<T>& p, Ve
     if (reach_.blocks == 0)
         SparseKit::findBlockReach(m, matdescra(), this->colInd(), this->rowPtr(),
                                   this->rowPtr() + 1, reach_);
-    return SparseKit::aypxCsrmvDot(m, beta, hostData(z), hostData(p), matdescra(),
-                                   this->values(), this->colInd(), this->rowPtr(),
-                                   this->rowPtr() + 1, hostData(q), hostData(w), reach_);
+    return SparseKit::aypxCsrmvDot(m, beta, hostData(z), hostData(p), matdescra(), this->values(),
+                                   this->colInd(), this->rowPtr(), this->rowPtr() + 1, hostData(q),
+                                   hostData(w), reach_);
 }
 
 template <class T>
@@ -140,8 +139,8 @@ T HostCsrMatrix<T>::multiplyThenDot(const Vector<T>& x, Vector<T>& y, const Matr
     const bool distinct = &y != &x && &y != &z && &y != &w && &z != &x && &z != &w;
     if (!contiguous || !distinct) return Matrix<T>::multiplyThenDot(x, y, P, z, w);
     return SparseKit::csrmvDiagDot(m, matdescra(), this->values(), this->colInd(), this->rowPtr(),
-                                   this->rowPtr() + 1, hostData(x), hostData(y),
-                                   diagonal->values(), hostData(z), hostData(w));
+                                   this->rowPtr() + 1, hostData(x), hostData(y), diagonal->values(),
+                                   hostData(z), hostData(w));
 }
 
 template <class T>
@@ -151,8 +150,8 @@ Real<T> HostCsrMatrix<T>::axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const V
     const int m = this->rows();
     const bool contiguous = productIsDiagonal() && contiguousHost<T>(m, {&x, &p, &r, &q, &z});
     // The pass writes x, r and z: none may be another operand.
-    const bool distinct = &x != &p && &x != &r && &x != &q && &x != &z && &r != &p &&
-                          &r != &q && &r != &z && &z != &p && &z != &q;
+    const bool distinct = &x != &p && &x != &r && &x != &q && &x != &z && &r != &p && &r != &q &&
+                          &r != &z && &z != &p && &z != &q;
     if (!contiguous || !distinct)
         return Matrix<T>::axpyPairNrm2MultiplyDot(x, alpha, p, r, beta, q, z, rz);
     return SparseKit::axpyPairNrm2DiagDot(m, alpha, hostData(p), hostData(x), beta, hostData(q),
@@ -171,9 +170,8 @@ typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::jacobiPreconditioner() co
     // One entry per row.
     auto j = std::make_shared<HostCsrMatrixAlloc<T>>(this->rows(), this->cols(), this->rows(),
                                                      indexBase());
-    generateJacobiCsr(this->rows(), this->cols(), this->nnz(), indexBase().value(),
-                      this->values(), this->rowPtr(), this->colInd(), j->values(), j->rowPtr(),
-                      j->colInd());
+    generateJacobiCsr(this->rows(), this->cols(), this->nnz(), indexBase().value(), this->values(),
+                      this->rowPtr(), this->colInd(), j->values(), j->rowPtr(), j->colInd());
     const int base = indexBase().value();
     const int* rowPtr = j->rowPtr();
     const int* colInd = j->colInd();
@@ -190,11 +188,11 @@ typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::blockJacobiPreconditioner
     const int& blockSize) const {
     if (blockSize < 1) throwArgumentError("precondOpts.blockSize > 0");
     const int count = blockJacobiEntryCount(this->rows(), blockSize);
-    auto j = std::make_shared<HostCsrMatrixAlloc<T>>(this->rows(), this->cols(), count,
-                                                     indexBase());
-    generateBlockJacobiCsr(blockSize, this->rows(), this->cols(), this->nnz(),
-                           indexBase().value(), this->values(), this->rowPtr(), this->colInd(),
-                           j->values(), j->rowPtr(), j->colInd());
+    auto j =
+        std::make_shared<HostCsrMatrixAlloc<T>>(this->rows(), this->cols(), count, indexBase());
+    generateBlockJacobiCsr(blockSize, this->rows(), this->cols(), this->nnz(), indexBase().value(),
+                           this->values(), this->rowPtr(), this->colInd(), j->values(), j->rowPtr(),
+                           j->colInd());
     return j;
 }
 
@@ -206,8 +204,8 @@ typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::ilu0Preconditioner() cons
     // The rows a row of the factorization reads are those its lower solve
     // reads: one schedule serves both.
     const char lower[4] = {'T', 'L', 'U', matdescra()[3]};
-    auto schedule = std::make_shared<SparseKit::TriangularSchedule>(SparseKit::scheduleTriangle(
-        f->rows(), lower, f->colInd(), f->rowPtr(), f->rowPtr() + 1));
+    auto schedule = std::make_shared<SparseKit::TriangularSchedule>(
+        SparseKit::scheduleTriangle(f->rows(), lower, f->colInd(), f->rowPtr(), f->rowPtr() + 1));
     factorIlu0(f->rows(), f->cols(), f->nnz(), indexBase().value(), f->values(), f->rowPtr(),
                f->colInd(), schedule.get());
     // The solves keep their own record of which way is faster.
@@ -231,8 +229,8 @@ typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::ainvPreconditioner(
     const int power = patternPowerOf(options.pattern);
     if (indexBase() == IndexBase::one) throwNotImplemented("spai preconditioning");
     const IndexBase base = indexBase();
-    CsrPattern pattern = patternPower(power, this->cols(), this->nnz(), this->rowPtr(),
-                                      this->colInd());
+    CsrPattern pattern =
+        patternPower(power, this->cols(), this->nnz(), this->rowPtr(), this->colInd());
     if (pattern.rowPtr->back() == 0) return zeroOperator<T>(this->rows(), this->cols(), base);
     auto m = std::make_shared<HostCsrMatrixSharedRef<T>>(
         this->rows(), this->cols(), pattern.rowPtr->back(), pattern.rowPtr, pattern.colInd, base);
@@ -253,14 +251,13 @@ typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::factorizedAinvPreconditio
     const int power = patternPowerOf(options.pattern);
     if (indexBase() == IndexBase::one) throwNotImplemented("factorized spai preconditioning");
     const IndexBase base = indexBase();
-    CsrPattern pattern = upperPatternPower(power, this->cols(), this->nnz(), this->rowPtr(),
-                                           this->colInd());
+    CsrPattern pattern =
+        upperPatternPower(power, this->cols(), this->nnz(), this->rowPtr(), this->colInd());
     if (pattern.rowPtr->back() == 0) return zeroOperator<T>(this->rows(), this->cols(), base);
     auto g = std::make_shared<HostCsrMatrixSharedRef<T>>(
         this->rows(), this->cols(), pattern.rowPtr->back(), pattern.rowPtr, pattern.colInd, base);
-    generateFactorizedSpai(this->cols(), this->nnz(), base.value(), this->values(),
-                           this->rowPtr(), this->colInd(), g->values(), g->rowPtr(),
-                           g->colInd());
+    generateFactorizedSpai(this->cols(), this->nnz(), base.value(), this->values(), this->rowPtr(),
+                           this->colInd(), g->values(), g->rowPtr(), g->colInd());
     if (!(options.dropTolerance > 0)) return g;
     CsrArrays<T> kept = dropSmallEntries(options.dropTolerance, this->cols(), this->nnz(),
                                          base.value(), g->values(), g->rowPtr(), g->colInd());
@@ -274,8 +271,8 @@ template <class T>
 typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::view(FillMode fill,
                                                             DiagonalType diag) const {
     auto v = std::make_shared<HostCsrMatrixRef<T>>(this->rows(), this->cols(), this->nnz(),
-                                                   this->values(), this->rowPtr(),
-                                                   this->colInd(), indexBase());
+                                                   this->values(), this->rowPtr(), this->colInd(),
+                                                   indexBase());
     v->matdescra()[0] = toMkl(MatrixType(MatrixType::triangular));
     v->matdescra()[1] = toMkl(fill);
     v->matdescra()[2] = toMkl(diag);
@@ -285,9 +282,9 @@ typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::view(FillMode fill,
     if (lower && lowerSchedule_ && lowerSchedule_->rows == this->rows())
         view.schedule_ = lowerSchedule_;
     else
-        view.schedule_ = std::make_shared<const SparseKit::TriangularSchedule>(
-            SparseKit::scheduleTriangle(this->rows(), v->matdescra(), this->colInd(),
-                                        this->rowPtr(), this->rowPtr() + 1));
+        view.schedule_ =
+            std::make_shared<const SparseKit::TriangularSchedule>(SparseKit::scheduleTriangle(
+                this->rows(), v->matdescra(), this->colInd(), this->rowPtr(), this->rowPtr() + 1));
     // The rows of a level lie far apart in the matrix: a solve by levels
     // reads them from a copy that holds each level's rows side by side.
     if (SparseKit::levelsWorthOrder(*view.schedule_))
@@ -364,19 +361,21 @@ HostCsrMatrixAlloc<T>::~HostCsrMatrixAlloc() {
 }
 
 template <class T>
-HostCsrMatrixSharedRef<T>::HostCsrMatrixSharedRef(int rows, int cols, int nnz,
-                                                  ValueArray values, IntArray rowPtr,
-                                                  IntArray colInd, IndexBase base)
-    : rows_(rows), cols_(cols), nnz_(nnz), values_(std::move(values)),
-      rowPtr_(std::move(rowPtr)), colInd_(std::move(colInd)) {
+HostCsrMatrixSharedRef<T>::HostCsrMatrixSharedRef(int rows, int cols, int nnz, ValueArray values,
+                                                  IntArray rowPtr, IntArray colInd, IndexBase base)
+    : rows_(rows),
+      cols_(cols),
+      nnz_(nnz),
+      values_(std::move(values)),
+      rowPtr_(std::move(rowPtr)),
+      colInd_(std::move(colInd)) {
     makeMatdescra(matdescra_, base);
 }
 
 template <class T>
 HostCsrMatrixSharedRef<T>::HostCsrMatrixSharedRef(int rows, int cols, int nnz, IntArray rowPtr,
                                                   IntArray colInd, IndexBase base)
-    : rows_(rows), cols_(cols), nnz_(nnz), rowPtr_(std::move(rowPtr)),
-      colInd_(std::move(colInd)) {
+    : rows_(rows), cols_(cols), nnz_(nnz), rowPtr_(std::move(rowPtr)), colInd_(std::move(colInd)) {
     if (nnz < 0) throw std::bad_alloc();
     values_ = std::make_shared<std::vector<T>>(static_cast<std::size_t>(nnz));
     makeMatdescra(matdescra_, base);
@@ -390,22 +389,34 @@ HostCsrMatrixSharedRef<T>::~HostCsrMatrixSharedRef() {
 }
 
 template <class T>
-T* HostCsrMatrixSharedRef<T>::values() { return firstElement(values_); }
+T* HostCsrMatrixSharedRef<T>::values() {
+    return firstElement(values_);
+}
 template <class T>
-int* HostCsrMatrixSharedRef<T>::rowPtr() { return firstElement(rowPtr_); }
+int* HostCsrMatrixSharedRef<T>::rowPtr() {
+    return firstElement(rowPtr_);
+}
 template <class T>
-int* HostCsrMatrixSharedRef<T>::colInd() { return firstElement(colInd_); }
+int* HostCsrMatrixSharedRef<T>::colInd() {
+    return firstElement(colInd_);
+}
 template <class T>
-const T* HostCsrMatrixSharedRef<T>::values() const { return firstElement(values_); }
+const T* HostCsrMatrixSharedRef<T>::values() const {
+    return firstElement(values_);
+}
 template <class T>
-const int* HostCsrMatrixSharedRef<T>::rowPtr() const { return firstElement(rowPtr_); }
+const int* HostCsrMatrixSharedRef<T>::rowPtr() const {
+    return firstElement(rowPtr_);
+}
 template <class T>
-const int* HostCsrMatrixSharedRef<T>::colInd() const { return firstElement(colInd_); }
+const int* HostCsrMatrixSharedRef<T>::colInd() const {
+    return firstElement(colInd_);
+}
 
-#define PLIX_INSTANTIATE_HOST_CSR(T)       \
-    template class HostCsrMatrix<T>;       \
-    template class HostCsrMatrixRef<T>;    \
-    template class HostCsrMatrixAlloc<T>;  \
+#define PLIX_INSTANTIATE_HOST_CSR(T)      \
+    template class HostCsrMatrix<T>;      \
+    template class HostCsrMatrixRef<T>;   \
+    template class HostCsrMatrixAlloc<T>; \
     template class HostCsrMatrixSharedRef<T>;
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_HOST_CSR)
 #undef PLIX_INSTANTIATE_HOST_CSR

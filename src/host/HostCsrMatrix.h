@@ -16,7 +16,7 @@ namespace SparseKit {
 struct TriangularSchedule;
 template <class T>
 struct LevelOrderedTriangle;
-}
+}  // namespace SparseKit
 
 namespace Iterative {
 
@@ -37,9 +37,8 @@ public:
                          T& yu) const override;
     T aypxMultiplyDot(T beta, const Vector<T>& z, Vector<T>& p, Vector<T>& q,
                       const Vector<T>& w) const override;
-    Real<T> axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const Vector<T>& p, Vector<T>& r,
-                                    T beta, const Vector<T>& q, Vector<T>& z,
-                                    T& rz) const override;
+    Real<T> axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const Vector<T>& p, Vector<T>& r, T beta,
+                                    const Vector<T>& q, Vector<T>& z, T& rz) const override;
     // The triangle and diagonal kind come from matdescra; fill and diag are not consulted.
     void triangularSolve(FillMode fill, Operation op, DiagonalType diag, const Vector<T>& x,
                          Vector<T>& y) const override;
@@ -190,9 +189,9 @@ private:
 // A null outValues converts the pattern only. conjugate negates the imaginary
 // parts of the output (complex types; ignored for real types).
 // Throws std::runtime_error("transpose error") on malformed input.
-#define PLIX_DECLARE_TRANSPOSE_CSR(T)                                                      \
-    void transposeCsr(int n, int nnz, int base, const T* values, const int* rowPtr,         \
-                      const int* colInd, T* outValues, int* outRowPtr, int* outColInd,      \
+#define PLIX_DECLARE_TRANSPOSE_CSR(T)                                                  \
+    void transposeCsr(int n, int nnz, int base, const T* values, const int* rowPtr,    \
+                      const int* colInd, T* outValues, int* outRowPtr, int* outColInd, \
                       bool conjugate = false);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DECLARE_TRANSPOSE_CSR)
 #undef PLIX_DECLARE_TRANSPOSE_CSR

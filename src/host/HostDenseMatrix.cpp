@@ -30,8 +30,8 @@ HostDenseMatrixAlloc<T>::HostDenseMatrixAlloc(int rows, int cols, IndexBase base
         Impl{rows, cols, base, std::vector<T>(static_cast<std::size_t>(count))});
 }
 
-#define PLIX_INSTANTIATE_HOST_DENSE(T)     \
-    template class HostDenseMatrix<T>;     \
+#define PLIX_INSTANTIATE_HOST_DENSE(T)      \
+    template class HostDenseMatrix<T>;      \
     template class HostDenseMatrixAlloc<T>; \
     template class HostDenseMatrixRef<T>;
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_HOST_DENSE)

@@ -70,7 +70,10 @@ template <class T>
 class HostDenseMatrixRef : public HostDenseMatrix<T> {
 public:
     HostDenseMatrixRef(int rows, int cols, T* data, int leadingDimension, IndexBase base)
-        : rows_(rows), cols_(cols), data_(data), leadingDimension_(leadingDimension),
+        : rows_(rows),
+          cols_(cols),
+          data_(data),
+          leadingDimension_(leadingDimension),
           indexBase_(base) {}
 
     int rows() const override { return rows_; }

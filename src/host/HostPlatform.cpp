@@ -18,17 +18,28 @@ namespace Iterative {
 namespace {
 
 // The internal value type behind each C value type of the public header.
-template <class C> struct InternalValue { using type = C; };
-template <> struct InternalValue<plixSparseFloatComplex> { using type = plix::Complex<float>; };
-template <> struct InternalValue<plixSparseDoubleComplex> { using type = plix::Complex<double>; };
+template <class C>
+struct InternalValue {
+    using type = C;
+};
+template <>
+struct InternalValue<plixSparseFloatComplex> {
+    using type = plix::Complex<float>;
+};
+template <>
+struct InternalValue<plixSparseDoubleComplex> {
+    using type = plix::Complex<double>;
+};
 
 // The exported converters of each value type.
-template <class T> struct HostConverters;
-#define PLIX_HOST_CONVERTERS_OF(L, C, F)                                              \
-    template <> struct HostConverters<InternalValue<C>::type> {                       \
-        using CType = C;                                                              \
-        static constexpr auto coo = &plixSparseHost##L##coo2csr;                      \
-        static constexpr auto csc = &plixSparseHost##L##csc2csr;                      \
+template <class T>
+struct HostConverters;
+#define PLIX_HOST_CONVERTERS_OF(L, C, F)                         \
+    template <>                                                  \
+    struct HostConverters<InternalValue<C>::type> {              \
+        using CType = C;                                         \
+        static constexpr auto coo = &plixSparseHost##L##coo2csr; \
+        static constexpr auto csc = &plixSparseHost##L##csc2csr; \
     };
 PLIX_SPARSE_VALUE_TYPES(PLIX_HOST_CONVERTERS_OF)
 #undef PLIX_HOST_CONVERTERS_OF
@@ -44,9 +55,9 @@ HostPlatform::HostPlatform(Context*, const plixSparseHostOptions* options) {
     if (static_cast<unsigned>(options_.debug) > 1u)
         throwArgumentError(switchMessage("platformOpts.debug", {"0", "1"}));
     if (static_cast<unsigned long long>(storedValue(options_.reordering)) > 2u)
-        throwArgumentError(switchMessage("platformOpts.reordering",
-                                         {"plixSparseNoReordering", "plixSparseAmdReordering",
-                                          "plixSparseSymamdReordering"}));
+        throwArgumentError(switchMessage(
+            "platformOpts.reordering",
+            {"plixSparseNoReordering", "plixSparseAmdReordering", "plixSparseSymamdReordering"}));
 }
 
 std::string HostPlatform::name() const { return "host"; }
@@ -54,8 +65,7 @@ std::string HostPlatform::name() const { return "host"; }
 // Reorders the loaded matrix when asked and makes x and b; the platform's
 // members change only once everything is built.
 template <class T>
-void HostPlatform::installMatrix(std::shared_ptr<CsrMatrix<T>> matrix, int n, T* x,
-                                 const T* b) {
+void HostPlatform::installMatrix(std::shared_ptr<CsrMatrix<T>> matrix, int n, T* x, const T* b) {
     std::shared_ptr<const std::vector<int>> permutation;
     std::shared_ptr<Vector<T>> xv;
     std::shared_ptr<Vector<T>> bv;
@@ -84,9 +94,8 @@ void HostPlatform::loadCsr(CsrDataFormat<T>& data) {
     const int base = data.formatOpts.indexing;
     refuse(checkOffsets("rowPtr", data.n, data.rowPtr(), base, data.nnz));
     refuse(checkIndices("colInd", data.n, data.nnz, data.colInd(), base));
-    auto matrix = std::make_shared<HostCsrMatrixRef<T>>(data.n, data.n, data.nnz, data.a,
-                                                        data.rowPtr(), data.colInd(),
-                                                        IndexBase(base));
+    auto matrix = std::make_shared<HostCsrMatrixRef<T>>(
+        data.n, data.n, data.nnz, data.a, data.rowPtr(), data.colInd(), IndexBase(base));
     installMatrix<T>(matrix, data.n, data.x, data.b);
 }
 
@@ -113,10 +122,9 @@ void HostPlatform::loadConverted(Format& data, bool fromCsc) {
         return;
     }
     const auto convert = fromCsc ? HostConverters<T>::csc : HostConverters<T>::coo;
-    const plixSparseStatus status =
-        convert(n, nnz, data.secondIndex, data.firstIndex, reinterpret_cast<const C*>(data.a),
-                matrix->colInd(), matrix->rowPtr(), reinterpret_cast<C*>(matrix->values()), base,
-                0);
+    const plixSparseStatus status = convert(
+        n, nnz, data.secondIndex, data.firstIndex, reinterpret_cast<const C*>(data.a),
+        matrix->colInd(), matrix->rowPtr(), reinterpret_cast<C*>(matrix->values()), base, 0);
     if (status == plixSparseInsufficientMemory) throw std::bad_alloc();
     if (status != plixSparseNoError) {
         throwDataFormatError(fromCsc ? "conversion from csc to csr failed"
@@ -166,23 +174,23 @@ void HostPlatform::deliver(T* x) {
     plix::parallelFor(n, n > 65536, [&](int k) { x[perm[k]] = y[k]; });
 }
 
-#define PLIX_DEFINE_HOST_PLATFORM_OPS(T)                                                      \
-    void HostPlatform::loadData(CooDataFormat<T>& data) { loadConverted<T>(data, false); }    \
-    void HostPlatform::loadData(CsrDataFormat<T>& data) { loadCsr<T>(data); }                 \
-    void HostPlatform::loadData(CscDataFormat<T>& data) { loadConverted<T>(data, true); }     \
-    void HostPlatform::loadData(MatrixFreeDataFormat<T>& data) { loadMatrixFree<T>(data); }   \
-    void HostPlatform::storeSolution(CooDataFormat<T>& data) { deliver<T>(data.x); }          \
-    void HostPlatform::storeSolution(CsrDataFormat<T>& data) { deliver<T>(data.x); }          \
-    void HostPlatform::storeSolution(CscDataFormat<T>& data) { deliver<T>(data.x); }          \
-    void HostPlatform::beforeSolve(DataFormat<T>& data) {                                     \
-        if (permutation<T>()) permuteIn<T>(data.xArray(), data.bArray());                     \
-    }                                                                                         \
-    std::shared_ptr<Vector<T>> HostPlatform::createVector(T*, int n) {                        \
-        return std::make_shared<HostVectorAlloc<T>>(n, 1, store_);                            \
-    }                                                                                         \
-    std::shared_ptr<CsrMatrix<T>> HostPlatform::createCsrMatrix(T*, int n, int nnz,           \
-                                                                IndexBase base) {             \
-        return std::make_shared<HostCsrMatrixAlloc<T>>(n, n, nnz, base);                      \
+#define PLIX_DEFINE_HOST_PLATFORM_OPS(T)                                                    \
+    void HostPlatform::loadData(CooDataFormat<T>& data) { loadConverted<T>(data, false); }  \
+    void HostPlatform::loadData(CsrDataFormat<T>& data) { loadCsr<T>(data); }               \
+    void HostPlatform::loadData(CscDataFormat<T>& data) { loadConverted<T>(data, true); }   \
+    void HostPlatform::loadData(MatrixFreeDataFormat<T>& data) { loadMatrixFree<T>(data); } \
+    void HostPlatform::storeSolution(CooDataFormat<T>& data) { deliver<T>(data.x); }        \
+    void HostPlatform::storeSolution(CsrDataFormat<T>& data) { deliver<T>(data.x); }        \
+    void HostPlatform::storeSolution(CscDataFormat<T>& data) { deliver<T>(data.x); }        \
+    void HostPlatform::beforeSolve(DataFormat<T>& data) {                                   \
+        if (permutation<T>()) permuteIn<T>(data.xArray(), data.bArray());                   \
+    }                                                                                       \
+    std::shared_ptr<Vector<T>> HostPlatform::createVector(T*, int n) {                      \
+        return std::make_shared<HostVectorAlloc<T>>(n, 1, store_);                          \
+    }                                                                                       \
+    std::shared_ptr<CsrMatrix<T>> HostPlatform::createCsrMatrix(T*, int n, int nnz,         \
+                                                                IndexBase base) {           \
+        return std::make_shared<HostCsrMatrixAlloc<T>>(n, n, nnz, base);                    \
     }
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_HOST_PLATFORM_OPS)
 #undef PLIX_DEFINE_HOST_PLATFORM_OPS

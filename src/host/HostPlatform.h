@@ -26,18 +26,18 @@ public:
     std::string name() const override;
     const plixSparseHostOptions& options() const { return options_; }
 
-#define PLIX_HOST_PLATFORM_TYPED_OPS(T)                                                      \
-    void loadData(CooDataFormat<T>& data) override;                                          \
-    void loadData(CsrDataFormat<T>& data) override;                                          \
-    void loadData(CscDataFormat<T>& data) override;                                          \
-    void loadData(MatrixFreeDataFormat<T>& data) override;                                   \
-    void storeSolution(CooDataFormat<T>& data) override;                                     \
-    void storeSolution(CsrDataFormat<T>& data) override;                                     \
-    void storeSolution(CscDataFormat<T>& data) override;                                     \
-    void beforeSolve(DataFormat<T>& data) override;                                          \
-    std::shared_ptr<Vector<T>> createVector(T* typeTag, int n) override;                     \
-    std::shared_ptr<CsrMatrix<T>> createCsrMatrix(T* typeTag, int n, int nnz,                \
-                                                  IndexBase base) override;
+#define PLIX_HOST_PLATFORM_TYPED_OPS(T)                                                       \
+    void loadData(CooDataFormat<T>& data) override;                                           \
+    void loadData(CsrDataFormat<T>& data) override;                                           \
+    void loadData(CscDataFormat<T>& data) override;                                           \
+    void loadData(MatrixFreeDataFormat<T>& data) override;                                    \
+    void storeSolution(CooDataFormat<T>& data) override;                                      \
+    void storeSolution(CsrDataFormat<T>& data) override;                                      \
+    void storeSolution(CscDataFormat<T>& data) override;                                      \
+    void beforeSolve(DataFormat<T>& data) override;                                           \
+    std::shared_ptr<Vector<T>> createVector(T* typeTag, int n) override;                      \
+    std::shared_ptr<CsrMatrix<T>> createCsrMatrix(T* typeTag, int n, int nnz, IndexBase base) \
+        override;
     PLIX_FOR_EACH_VALUE_TYPE(PLIX_HOST_PLATFORM_TYPED_OPS)
 #undef PLIX_HOST_PLATFORM_TYPED_OPS
 
@@ -50,13 +50,18 @@ public:
     }
 
 private:
-    template <class T> void loadCsr(CsrDataFormat<T>& data);
-    template <class T, class Format> void loadConverted(Format& data, bool fromCsc);
-    template <class T> void loadMatrixFree(MatrixFreeDataFormat<T>& data);
-    template <class T> void installMatrix(std::shared_ptr<CsrMatrix<T>> matrix, int n,
-                                          T* x, const T* b);
-    template <class T> void permuteIn(const T* x, const T* b);
-    template <class T> void deliver(T* x);
+    template <class T>
+    void loadCsr(CsrDataFormat<T>& data);
+    template <class T, class Format>
+    void loadConverted(Format& data, bool fromCsc);
+    template <class T>
+    void loadMatrixFree(MatrixFreeDataFormat<T>& data);
+    template <class T>
+    void installMatrix(std::shared_ptr<CsrMatrix<T>> matrix, int n, T* x, const T* b);
+    template <class T>
+    void permuteIn(const T* x, const T* b);
+    template <class T>
+    void deliver(T* x);
 
     plixSparseHostOptions options_;
     // The solvers' work vectors, kept from one solve for the next.

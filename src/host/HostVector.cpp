@@ -88,7 +88,9 @@ void HostVector<T>::aypx(T alpha, const Vector<T>& x) {
 namespace {
 
 template <class T>
-bool contiguous(const Vector<T>& v) { return v.increment() == 1; }
+bool contiguous(const Vector<T>& v) {
+    return v.increment() == 1;
+}
 
 }  // namespace
 
@@ -121,8 +123,7 @@ void HostVector<T>::dotPair(const Vector<T>& x, const Vector<T>& other, T& xDot,
         Vector<T>::dotPair(x, other, xDot, otherDot);
         return;
     }
-    SparseKit::dotPair(this->size(), hostData(x), hostData(*this), hostData(other), xDot,
-                       otherDot);
+    SparseKit::dotPair(this->size(), hostData(x), hostData(*this), hostData(other), xDot, otherDot);
 }
 
 template <class T>
@@ -185,8 +186,7 @@ const T* vectorAt(const void* vectors, int i) {
 template <class T>
 Real<T> HostVector<T>::orthogonalize(int k, const Vector<T>* const* basis, T* h) {
     if (!contiguousHost(*this, k + 1, basis)) return Vector<T>::orthogonalize(k, basis, h);
-    return SparseKit::gramSchmidt(this->size(), k, vectorAt<T>, basis, h, hostData(*this),
-                                  false);
+    return SparseKit::gramSchmidt(this->size(), k, vectorAt<T>, basis, h, hostData(*this), false);
 }
 
 template <class T>
@@ -223,8 +223,7 @@ template <class T>
 HostVectorAlloc<T>::~HostVectorAlloc() {
     if (store_ && storage_)
         store_->give(storage_, static_cast<std::size_t>(size_) * increment_ * sizeof(T));
-    else
-        releaseZeroed(storage_);
+    else releaseZeroed(storage_);
 }
 
 #define PLIX_INSTANTIATE_STORAGE(T)           \

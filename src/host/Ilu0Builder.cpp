@@ -12,7 +12,9 @@ namespace Iterative {
 namespace {
 
 template <class T>
-bool isZeroPivot(const T& p) { return p == T(0); }
+bool isZeroPivot(const T& p) {
+    return p == T(0);
+}
 template <class R>
 bool isZeroPivot(const plix::Complex<R>& p) {
     return p.real() == R(0) && p.imag() == R(0);
@@ -20,7 +22,9 @@ bool isZeroPivot(const plix::Complex<R>& p) {
 
 // l = (1 / pivot) * entry
 template <class T>
-T multiplier(const T& pivot, const T& entry) { return reciprocal(pivot) * entry; }
+T multiplier(const T& pivot, const T& entry) {
+    return reciprocal(pivot) * entry;
+}
 
 // Row i with every row it reads (those of its entries left of the diagonal)
 // already factored, its columns ascending: row k's columns are found in row i
@@ -111,10 +115,10 @@ void ilu0(int rows, int base, T* values, const int* rowPtr, const int* colInd,
 
 }  // namespace
 
-#define PLIX_DEFINE_ILU0(T)                                                                   \
-    void factorIlu0(int rows, int, int, int base, T* values, const int* rowPtr,              \
-                    const int* colInd, const SparseKit::TriangularSchedule* lowerSchedule) { \
-        ilu0(rows, base, values, rowPtr, colInd, lowerSchedule);                             \
+#define PLIX_DEFINE_ILU0(T)                                                                        \
+    void factorIlu0(int rows, int, int, int base, T* values, const int* rowPtr, const int* colInd, \
+                    const SparseKit::TriangularSchedule* lowerSchedule) {                          \
+        ilu0(rows, base, values, rowPtr, colInd, lowerSchedule);                                   \
     }
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_ILU0)
 #undef PLIX_DEFINE_ILU0

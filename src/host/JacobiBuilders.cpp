@@ -11,7 +11,9 @@ namespace Iterative {
 namespace {
 
 template <class T>
-bool isExactlyZero(const T& z) { return z == T(0); }
+bool isExactlyZero(const T& z) {
+    return z == T(0);
+}
 template <class R>
 bool isExactlyZero(const plix::Complex<R>& z) {
     return z.real() == R(0) && z.imag() == R(0);
@@ -113,21 +115,21 @@ int blockJacobiEntryCount(int rows, int blockSize) {
     return static_cast<int>(count);
 }
 
-#define PLIX_DEFINE_JACOBI_BUILDERS(T)                                                         \
-    void generateJacobiCsr(int rows, int, int, int base, const T* values, const int* rowPtr,   \
-                           const int* colInd, T* outValues, int* outRowPtr, int* outColInd) {  \
-        jacobiCsr(rows, base, values, rowPtr, colInd, outValues, outRowPtr, outColInd);        \
-    }                                                                                          \
-    void generateBlockJacobiCsr(int blockSize, int rows, int, int, int base, const T* values,  \
-                                const int* rowPtr, const int* colInd, T* outValues,            \
-                                int* outRowPtr, int* outColInd) {                              \
-        blockJacobiCsr(blockSize, rows, base, values, rowPtr, colInd, outValues, outRowPtr,    \
-                       outColInd);                                                             \
-    }                                                                                          \
-    void invertDenseBlock(int m, T* block, int ld) {                                           \
-        if (m <= 0) return;                                                                    \
-        std::vector<T> work(m);                                                                \
-        invertBlock(m, block, ld, work.data());                                                \
+#define PLIX_DEFINE_JACOBI_BUILDERS(T)                                                        \
+    void generateJacobiCsr(int rows, int, int, int base, const T* values, const int* rowPtr,  \
+                           const int* colInd, T* outValues, int* outRowPtr, int* outColInd) { \
+        jacobiCsr(rows, base, values, rowPtr, colInd, outValues, outRowPtr, outColInd);       \
+    }                                                                                         \
+    void generateBlockJacobiCsr(int blockSize, int rows, int, int, int base, const T* values, \
+                                const int* rowPtr, const int* colInd, T* outValues,           \
+                                int* outRowPtr, int* outColInd) {                             \
+        blockJacobiCsr(blockSize, rows, base, values, rowPtr, colInd, outValues, outRowPtr,   \
+                       outColInd);                                                            \
+    }                                                                                         \
+    void invertDenseBlock(int m, T* block, int ld) {                                          \
+        if (m <= 0) return;                                                                   \
+        std::vector<T> work(m);                                                               \
+        invertBlock(m, block, ld, work.data());                                               \
     }
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_JACOBI_BUILDERS)
 #undef PLIX_DEFINE_JACOBI_BUILDERS

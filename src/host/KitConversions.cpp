@@ -56,14 +56,13 @@ void csrcsc(const int* job, int n, T* acsr, int* ja, int* ia, T* acsc, int* ja1,
         ok = transposeCompressed(n, csrBase, acsr, ja, ia, cscBase, acsc, ja1, ia1, withValues);
     else if (ok && job[0] == 1)
         ok = transposeCompressed(n, cscBase, acsc, ja1, ia1, csrBase, acsr, ja, ia, withValues);
-    else
-        ok = false;
+    else ok = false;
     *info = ok ? 0 : 1;
 }
 
 template <class T>
-void csrcoo(const int* job, int n, T* acsr, int* ja, int* ia, const int* nnz, T* acoo,
-            int* rowind, int* colind, int* info) {
+void csrcoo(const int* job, int n, T* acsr, int* ja, int* ia, const int* nnz, T* acoo, int* rowind,
+            int* colind, int* info) {
     *info = 1;
     const int csrBase = job[1], cooBase = job[2];
     if ((job[0] != 1 && job[0] != 2) || n < 0 || !nnz || *nnz < 0 || !ia) return;
@@ -101,8 +100,8 @@ void csrcoo(const int* job, int n, T* acsr, int* ja, int* ia, const int* nnz, T*
 }
 
 
-#define PLIX_INSTANTIATE_KIT_CONVERSIONS(T)                                                    \
-    template void csrcsc<T>(const int*, int, T*, int*, int*, T*, int*, int*, int*);            \
+#define PLIX_INSTANTIATE_KIT_CONVERSIONS(T)                                         \
+    template void csrcsc<T>(const int*, int, T*, int*, int*, T*, int*, int*, int*); \
     template void csrcoo<T>(const int*, int, T*, int*, int*, const int*, T*, int*, int*, int*);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_KIT_CONVERSIONS)
 #undef PLIX_INSTANTIATE_KIT_CONVERSIONS

@@ -25,14 +25,26 @@ constexpr int kMaxBlocks = BlockReach::kMaxBlocks;
 constexpr int kMinBlockSize = 512;
 
 // Double-precision accumulator of a value type.
-template <class T> struct Wide { using type = double; };
-template <> struct Wide<plix::Complex<float>> { using type = plix::Complex<double>; };
-template <> struct Wide<plix::Complex<double>> { using type = plix::Complex<double>; };
+template <class T>
+struct Wide {
+    using type = double;
+};
+template <>
+struct Wide<plix::Complex<float>> {
+    using type = plix::Complex<double>;
+};
+template <>
+struct Wide<plix::Complex<double>> {
+    using type = plix::Complex<double>;
+};
 
 template <class T>
 inline T conjIf(const T& v, bool conj) {
     if constexpr (IsComplex<T>::value) return conj ? std::conj(v) : v;
-    else { (void)conj; return v; }
+    else {
+        (void)conj;
+        return v;
+    }
 }
 
 template <class T>

@@ -10,8 +10,8 @@
 // matdescra[2] is 'U'; any other type uses every stored entry.
 // beta == 0 writes y without reading it.
 template <class T>
-void csrmv(char trans, int m, int k, T alpha, const char* matdescra, const T* val,
-           const int* indx, const int* pntrb, const int* pntre, const T* x, T beta, T* y);
+void csrmv(char trans, int m, int k, T alpha, const char* matdescra, const T* val, const int* indx,
+           const int* pntrb, const int* pntre, const T* x, T beta, T* y);
 
 // y := alpha D x + beta y for a matrix D holding one entry per row, on its
 // diagonal, given as the m diagonal values d: the arithmetic of csrmv on that
@@ -22,8 +22,8 @@ void diagmv(int m, T alpha, const T* d, const T* x, T beta, T* y);
 // in one pass: y and the sum are those of the product followed by dot(w, y).
 // Non-transposed products; y aliases neither x nor w.
 template <class T>
-T csrmvDot(int m, T alpha, const char* matdescra, const T* val, const int* indx,
-           const int* pntrb, const int* pntre, const T* x, T beta, T* y, const T* w);
+T csrmvDot(int m, T alpha, const char* matdescra, const T* val, const int* indx, const int* pntrb,
+           const int* pntre, const T* x, T beta, T* y, const T* w);
 template <class T>
 T diagmvDot(int m, T alpha, const T* d, const T* x, T beta, T* y, const T* w);
 
@@ -95,8 +95,8 @@ Iterative::Real<T> axpyPairNrm2Dot(int n, T alpha, const T* x, T* y, T beta, con
 // axpyPairNrm2, then z := D v for the diagonal d (diagmv with alpha 1, beta 0)
 // and vz := sum conj(v_i) z_i (diagmvDot's sum with w = v), in one pass.
 template <class T>
-Iterative::Real<T> axpyPairNrm2DiagDot(int n, T alpha, const T* x, T* y, T beta, const T* u,
-                                       T* v, const T* d, T* z, T& vz);
+Iterative::Real<T> axpyPairNrm2DiagDot(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v,
+                                       const T* d, T* z, T& vz);
 
 // Modified Gram-Schmidt of y against b_0 .. b_k (b_i = at(basis, i)), given
 // h[0] = b_0^H y: for i < k, y := y - h[i] b_i and h[i+1] := b_{i+1}^H y; then

@@ -73,7 +73,8 @@ void axpy(int n, T alpha, const T* x, int incx, T* y, int incy) {
         plix::parallelForSimd(n, n >= kParallelThreshold, [&](int i) { y[i] += alpha * x[i]; });
     } else {
         const long long ix = incx, iy = incy;
-        plix::parallelFor(n, n >= kParallelThreshold, [&](int i) { y[i * iy] += alpha * x[i * ix]; });
+        plix::parallelFor(n, n >= kParallelThreshold,
+                          [&](int i) { y[i * iy] += alpha * x[i * ix]; });
     }
 }
 
@@ -255,8 +256,8 @@ Real<T> axpyPairNrm2Then(int n, T alpha, const T* x, T* y, T beta, const T* u, T
 }
 
 template <class T>
-Real<T> axpyPairNrm2Dot(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v,
-                        const T* w, T& vw) {
+Real<T> axpyPairNrm2Dot(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v, const T* w,
+                        T& vw) {
     PLIX_KIT_HAND_OVER(axpyPairNrm2Dot(n, alpha, x, y, beta, u, v, w, vw));
     return axpyPairNrm2Then(n, alpha, x, y, beta, u, v, vw,
                             [&](long long begin, long long end, auto& sum) {
@@ -265,8 +266,8 @@ Real<T> axpyPairNrm2Dot(int n, T alpha, const T* x, T* y, T beta, const T* u, T*
 }
 
 template <class T>
-Real<T> axpyPairNrm2DiagDot(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v,
-                            const T* d, T* z, T& vz) {
+Real<T> axpyPairNrm2DiagDot(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v, const T* d,
+                            T* z, T& vz) {
     PLIX_KIT_HAND_OVER(axpyPairNrm2DiagDot(n, alpha, x, y, beta, u, v, d, z, vz));
     const T one(1), zero(0);
     return axpyPairNrm2Then(n, alpha, x, y, beta, u, v, vz,
@@ -335,8 +336,8 @@ struct Sweep {
         }
     };
     static_assert(sizeof(SumLine) == 64, "a line of sums is one cache line");
-    static constexpr int kMaxSumLines = (kMaxBlocks + kMaxSweepShares) / kSumsPerLine +
-                                        kMaxSweepShares;
+    static constexpr int kMaxSumLines =
+        (kMaxBlocks + kMaxSweepShares) / kSumsPerLine + kMaxSweepShares;
     // Each share's squares start kSquaresLine slots after the previous
     // share's end, so that no two shares write to one cache line.
     static constexpr int kSquaresLine = 64 / sizeof(double);
@@ -346,7 +347,7 @@ struct Sweep {
     const void* basis;
     T* h;
     T* y;
-    int last;  // the last step
+    int last;         // the last step
     int ranWith = 1;  // the members the sweep ran with, set by member 0
     Real<T> norm{0};
     bool scaled = false;  // y scaled by step k + 1
@@ -355,7 +356,13 @@ struct Sweep {
     alignas(64) double squares[kMaxBlocks + kMaxSweepShares * kSquaresLine];
 
     Sweep(int n_, int k_, BasisAt<T> at_, const void* basis_, T* h_, T* y_, bool normalize)
-        : n(n_), k(k_), blocks(blockCount(n_)), at(at_), basis(basis_), h(h_), y(y_),
+        : n(n_),
+          k(k_),
+          blocks(blockCount(n_)),
+          at(at_),
+          basis(basis_),
+          h(h_),
+          y(y_),
           last(normalize ? k_ + 1 : k_) {}
 
     int blocksOf(int s, int team) const {
@@ -527,8 +534,7 @@ struct Sweep {
                     return false;
                 });
                 if (p == last) {
-                    if (ranFirst && last == k)
-                        norm = normOfSquares(squaresSum(team), n, y, 1);
+                    if (ranFirst && last == k) norm = normOfSquares(squaresSum(team), n, y, 1);
                     return;
                 }
                 // Another member took this one's next share: join again.
@@ -543,8 +549,7 @@ struct Sweep {
 }  // namespace
 
 template <class T>
-Real<T> gramSchmidt(int n, int k, BasisAt<T> at, const void* basis, T* h, T* y,
-                    bool normalize) {
+Real<T> gramSchmidt(int n, int k, BasisAt<T> at, const void* basis, T* h, T* y, bool normalize) {
     PLIX_KIT_HAND_OVER(gramSchmidt(n, k, at, basis, h, y, normalize));
     const int team =
         n >= kParallelThreshold
@@ -591,25 +596,24 @@ void axpyMany(int n, int k, const T* alpha, BasisAt<T> at, const void* basis, T*
     plix::runTeam(team, false, share);
 }
 
-#define PLIX_INSTANTIATE_KIT_LEVEL1(T)                                                         \
-    template void axpy<T>(int, T, const T*, int, T*, int);                                     \
-    template void copy<T>(int, const T*, int, T*, int);                                        \
-    template void scal<T>(int, T, T*, int);                                                    \
-    template void aypx<T>(int, T, const T*, int, T*, int);                                     \
-    template T dot<T>(int, const T*, int, const T*, int);                                      \
-    template Iterative::Real<T> nrm2<T>(int, const T*, int);                                   \
-    template void axpyPair<T>(int, T, const T*, T*, T, const T*, T*);                          \
-    template void axpyAypx<T>(int, T, const T*, T, const T*, T*);                              \
-    template void dotPair<T>(int, const T*, const T*, const T*, T&, T&);                       \
-    template T axpyDot<T>(int, T, const T*, T*, const T*);                                     \
-    template Iterative::Real<T> axpyNrm2<T>(int, T, const T*, T*);                             \
-    template Iterative::Real<T> axpyPairNrm2<T>(int, T, const T*, T*, T, const T*, T*);      \
-    template Iterative::Real<T> axpyPairNrm2Dot<T>(int, T, const T*, T*, T, const T*, T*,     \
-                                                   const T*, T&);                             \
-    template Iterative::Real<T> axpyPairNrm2DiagDot<T>(int, T, const T*, T*, T, const T*, T*, \
-                                                       const T*, T*, T&);                     \
-    template Iterative::Real<T> gramSchmidt<T>(int, int, BasisAt<T>, const void*, T*, T*,   \
-                                               bool);                                         \
+#define PLIX_INSTANTIATE_KIT_LEVEL1(T)                                                           \
+    template void axpy<T>(int, T, const T*, int, T*, int);                                       \
+    template void copy<T>(int, const T*, int, T*, int);                                          \
+    template void scal<T>(int, T, T*, int);                                                      \
+    template void aypx<T>(int, T, const T*, int, T*, int);                                       \
+    template T dot<T>(int, const T*, int, const T*, int);                                        \
+    template Iterative::Real<T> nrm2<T>(int, const T*, int);                                     \
+    template void axpyPair<T>(int, T, const T*, T*, T, const T*, T*);                            \
+    template void axpyAypx<T>(int, T, const T*, T, const T*, T*);                                \
+    template void dotPair<T>(int, const T*, const T*, const T*, T&, T&);                         \
+    template T axpyDot<T>(int, T, const T*, T*, const T*);                                       \
+    template Iterative::Real<T> axpyNrm2<T>(int, T, const T*, T*);                               \
+    template Iterative::Real<T> axpyPairNrm2<T>(int, T, const T*, T*, T, const T*, T*);          \
+    template Iterative::Real<T> axpyPairNrm2Dot<T>(int, T, const T*, T*, T, const T*, T*,        \
+                                                   const T*, T&);                                \
+    template Iterative::Real<T> axpyPairNrm2DiagDot<T>(int, T, const T*, T*, T, const T*, T*,    \
+                                                       const T*, T*, T&);                        \
+    template Iterative::Real<T> gramSchmidt<T>(int, int, BasisAt<T>, const void*, T*, T*, bool); \
     template void axpyMany<T>(int, int, const T*, BasisAt<T>, const void*, T*);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_KIT_LEVEL1)
 #undef PLIX_INSTANTIATE_KIT_LEVEL1

@@ -67,8 +67,8 @@ void scaleOutput(int n, T beta, T* y) {
 }  // namespace
 
 template <class T>
-void csrmv(char trans, int m, int k, T alpha, const char* matdescra, const T* val,
-           const int* indx, const int* pntrb, const int* pntre, const T* x, T beta, T* y) {
+void csrmv(char trans, int m, int k, T alpha, const char* matdescra, const T* val, const int* indx,
+           const int* pntrb, const int* pntre, const T* x, T beta, T* y) {
     PLIX_KIT_HAND_OVER(csrmv(trans, m, k, alpha, matdescra, val, indx, pntrb, pntre, x, beta, y));
     if (m <= 0 && k <= 0) return;
     const int base = baseOf(matdescra);
@@ -78,11 +78,19 @@ void csrmv(char trans, int m, int k, T alpha, const char* matdescra, const T* va
         if (m <= 0) return;
         const bool betaZero = isZero(beta);
         if (filter.triangular) {
-            if (betaZero) csrmvRows<T, true, true>(m, alpha, base, val, indx, pntrb, pntre, x, beta, y, filter);
-            else csrmvRows<T, false, true>(m, alpha, base, val, indx, pntrb, pntre, x, beta, y, filter);
+            if (betaZero)
+                csrmvRows<T, true, true>(m, alpha, base, val, indx, pntrb, pntre, x, beta, y,
+                                         filter);
+            else
+                csrmvRows<T, false, true>(m, alpha, base, val, indx, pntrb, pntre, x, beta, y,
+                                          filter);
         } else {
-            if (betaZero) csrmvRows<T, true, false>(m, alpha, base, val, indx, pntrb, pntre, x, beta, y, filter);
-            else csrmvRows<T, false, false>(m, alpha, base, val, indx, pntrb, pntre, x, beta, y, filter);
+            if (betaZero)
+                csrmvRows<T, true, false>(m, alpha, base, val, indx, pntrb, pntre, x, beta, y,
+                                          filter);
+            else
+                csrmvRows<T, false, false>(m, alpha, base, val, indx, pntrb, pntre, x, beta, y,
+                                           filter);
         }
         return;
     }
@@ -121,8 +129,8 @@ void diagmv(int m, T alpha, const T* d, const T* x, T beta, T* y) {
 }
 
 template <class T>
-T csrmvDot(int m, T alpha, const char* matdescra, const T* val, const int* indx,
-           const int* pntrb, const int* pntre, const T* x, T beta, T* y, const T* w) {
+T csrmvDot(int m, T alpha, const char* matdescra, const T* val, const int* indx, const int* pntrb,
+           const int* pntre, const T* x, T beta, T* y, const T* w) {
     PLIX_KIT_HAND_OVER(csrmvDot(m, alpha, matdescra, val, indx, pntrb, pntre, x, beta, y, w));
     if (m <= 0) return T(0);
     const int base = baseOf(matdescra);
@@ -131,8 +139,7 @@ T csrmvDot(int m, T alpha, const char* matdescra, const T* val, const int* indx,
         return rowsThenDot(m, kParallelThreshold / 8, w, y, [&](long long begin, long long end) {
             for (long long i = begin; i < end; ++i)
                 csrmvRow<T, decltype(betaZero)::value, decltype(filtered)::value>(
-                    static_cast<int>(i), alpha, base, val, indx, pntrb, pntre, x, beta, y,
-                    filter);
+                    static_cast<int>(i), alpha, base, val, indx, pntrb, pntre, x, beta, y, filter);
         });
     };
     using Yes = std::true_type;
@@ -156,15 +163,15 @@ void csrmvDotPair(int m, const char* matdescra, const T* val, const int* indx, c
     const int team = reduce::blockTeam(m, blocks, kParallelThreshold / 8);
     reduce::BlockSums<W> partialY(blocks, team), partialU(blocks, team);
     auto run = [&](auto filtered) {
-        reduce::forEachBlock(m, blocks, kParallelThreshold / 8, [&](int b, long long begin,
-                                                                    long long end) {
-            for (long long i = begin; i < end; ++i)
-                csrmvRow<T, true, decltype(filtered)::value>(static_cast<int>(i), T(1), base, val,
-                                                             indx, pntrb, pntre, x, T(0), y,
-                                                             filter);
-            reduce::conjugateAccumulate(y, begin, end, 1, y, 1, partialY[b]);
-            reduce::conjugateAccumulate(y, begin, end, 1, u, 1, partialU[b]);
-        });
+        reduce::forEachBlock(
+            m, blocks, kParallelThreshold / 8, [&](int b, long long begin, long long end) {
+                for (long long i = begin; i < end; ++i)
+                    csrmvRow<T, true, decltype(filtered)::value>(static_cast<int>(i), T(1), base,
+                                                                 val, indx, pntrb, pntre, x, T(0),
+                                                                 y, filter);
+                reduce::conjugateAccumulate(y, begin, end, 1, y, 1, partialY[b]);
+                reduce::conjugateAccumulate(y, begin, end, 1, u, 1, partialU[b]);
+            });
     };
     if (filter.triangular) run(std::true_type());
     else run(std::false_type());
@@ -179,20 +186,23 @@ void findBlockReach(int m, const char* matdescra, const int* indx, const int* pn
     if (m <= 0) return;
     const int base = baseOf(matdescra);
     const int blocks = blockCount(m);
-    plix::parallelFor(blocks, m >= kParallelThreshold, [&](int b) {
-        const int begin = static_cast<int>(blockBegin(m, blocks, b));
-        const int end = static_cast<int>(blockBegin(m, blocks, b + 1));
-        // A block's own elements count: its dot reads them.
-        int low = begin, high = end - 1;
-        for (int i = begin; i < end; ++i)
-            for (int p = pntrb[i] - base; p < pntre[i] - base; ++p) {
-                const int col = std::min(std::max(indx[p] - base, 0), m - 1);
-                low = std::min(low, col);
-                high = std::max(high, col);
-            }
-        reach.first[b] = blockOf(m, blocks, low);
-        reach.last[b] = blockOf(m, blocks, high);
-    }, 1);
+    plix::parallelFor(
+        blocks, m >= kParallelThreshold,
+        [&](int b) {
+            const int begin = static_cast<int>(blockBegin(m, blocks, b));
+            const int end = static_cast<int>(blockBegin(m, blocks, b + 1));
+            // A block's own elements count: its dot reads them.
+            int low = begin, high = end - 1;
+            for (int i = begin; i < end; ++i)
+                for (int p = pntrb[i] - base; p < pntre[i] - base; ++p) {
+                    const int col = std::min(std::max(indx[p] - base, 0), m - 1);
+                    low = std::min(low, col);
+                    high = std::max(high, col);
+                }
+            reach.first[b] = blockOf(m, blocks, low);
+            reach.last[b] = blockOf(m, blocks, high);
+        },
+        1);
     reach.blocks = blocks;
 }
 #endif
@@ -264,8 +274,8 @@ template <class T>
 T aypxCsrmvDot(int m, T beta, const T* z, T* p, const char* matdescra, const T* val,
                const int* indx, const int* pntrb, const int* pntre, T* q, const T* w,
                const BlockReach& reach) {
-    PLIX_KIT_HAND_OVER(aypxCsrmvDot(m, beta, z, p, matdescra, val,
-                                    indx, pntrb, pntre, q, w, reach));
+    PLIX_KIT_HAND_OVER(
+        aypxCsrmvDot(m, beta, z, p, matdescra, val, indx, pntrb, pntre, q, w, reach));
     using W = typename Wide<T>::type;
     if (m <= 0) return T(0);
     const int base = baseOf(matdescra);
@@ -279,9 +289,8 @@ T aypxCsrmvDot(int m, T beta, const T* z, T* p, const char* matdescra, const T* 
         return updateThenBlocks<T>(m, reach, update, [&](int b, W& sum) {
             const long long begin = blockBegin(m, blocks, b), end = blockBegin(m, blocks, b + 1);
             for (long long i = begin; i < end; ++i)
-                csrmvRow<T, true, decltype(filtered)::value>(static_cast<int>(i), T(1), base, val,
-                                                             indx, pntrb, pntre, p, T(0), q,
-                                                             filter);
+                csrmvRow<T, true, decltype(filtered)::value>(
+                    static_cast<int>(i), T(1), base, val, indx, pntrb, pntre, p, T(0), q, filter);
             reduce::conjugateAccumulate(w, begin, end, 1, q, 1, sum);
         });
     };
@@ -313,9 +322,8 @@ T csrmvDiagDot(int m, const char* matdescra, const T* val, const int* indx, cons
     auto rows = [&](auto filtered) {
         return rowsThenDot(m, kParallelThreshold / 8, w, z, [&](long long begin, long long end) {
             for (long long i = begin; i < end; ++i)
-                csrmvRow<T, true, decltype(filtered)::value>(static_cast<int>(i), one, base, val,
-                                                             indx, pntrb, pntre, x, zero, y,
-                                                             filter);
+                csrmvRow<T, true, decltype(filtered)::value>(
+                    static_cast<int>(i), one, base, val, indx, pntrb, pntre, x, zero, y, filter);
 #pragma omp simd
             for (long long i = begin; i < end; ++i) diagmvRow<T, true>(i, one, d, y, zero, z);
         });
@@ -323,18 +331,18 @@ T csrmvDiagDot(int m, const char* matdescra, const T* val, const int* indx, cons
     return filter.triangular ? rows(std::true_type()) : rows(std::false_type());
 }
 
-#define PLIX_INSTANTIATE_KIT_PRODUCTS(T)                                                       \
-    template void csrmv<T>(char, int, int, T, const char*, const T*, const int*, const int*,   \
-                           const int*, const T*, T, T*);                                       \
-    template void diagmv<T>(int, T, const T*, const T*, T, T*);                                \
-    template T csrmvDot<T>(int, T, const char*, const T*, const int*, const int*, const int*,  \
-                           const T*, T, T*, const T*);                                        \
-    template T diagmvDot<T>(int, T, const T*, const T*, T, T*, const T*);                      \
-    template void csrmvDotPair<T>(int, const char*, const T*, const int*, const int*,          \
-                                  const int*, const T*, T*, const T*, T&, T&);                 \
-    template T aypxCsrmvDot<T>(int, T, const T*, T*, const char*, const T*, const int*,         \
-                               const int*, const int*, T*, const T*, const BlockReach&);        \
-    template T csrmvDiagDot<T>(int, const char*, const T*, const int*, const int*, const int*, \
+#define PLIX_INSTANTIATE_KIT_PRODUCTS(T)                                                          \
+    template void csrmv<T>(char, int, int, T, const char*, const T*, const int*, const int*,      \
+                           const int*, const T*, T, T*);                                          \
+    template void diagmv<T>(int, T, const T*, const T*, T, T*);                                   \
+    template T csrmvDot<T>(int, T, const char*, const T*, const int*, const int*, const int*,     \
+                           const T*, T, T*, const T*);                                            \
+    template T diagmvDot<T>(int, T, const T*, const T*, T, T*, const T*);                         \
+    template void csrmvDotPair<T>(int, const char*, const T*, const int*, const int*, const int*, \
+                                  const T*, T*, const T*, T&, T&);                                \
+    template T aypxCsrmvDot<T>(int, T, const T*, T*, const char*, const T*, const int*,           \
+                               const int*, const int*, T*, const T*, const BlockReach&);          \
+    template T csrmvDiagDot<T>(int, const char*, const T*, const int*, const int*, const int*,    \
                                const T*, T*, const T*, T*, const T*);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_KIT_PRODUCTS)
 #undef PLIX_INSTANTIATE_KIT_PRODUCTS

@@ -50,16 +50,22 @@ template <class T, class Index>
 inline void conjugateTerms(const T* x, Index inc, const T* y, Index incy, long long begin,
                            long long end, double& re, double& im) {
     if constexpr (IsComplex<T>::value) {
-        laneSums<true>(begin, end, [&](long long i, double& tr, double& ti) {
-            const double xr = x[i * inc].real(), xi = x[i * inc].imag();
-            const double yr = y[i * incy].real(), yi = y[i * incy].imag();
-            tr = xr * yr + xi * yi;
-            ti = xr * yi - xi * yr;
-        }, re, im);
+        laneSums<true>(
+            begin, end,
+            [&](long long i, double& tr, double& ti) {
+                const double xr = x[i * inc].real(), xi = x[i * inc].imag();
+                const double yr = y[i * incy].real(), yi = y[i * incy].imag();
+                tr = xr * yr + xi * yi;
+                ti = xr * yi - xi * yr;
+            },
+            re, im);
     } else {
-        laneSums<false>(begin, end, [&](long long i, double& tr, double&) {
-            tr = static_cast<double>(x[i * inc]) * static_cast<double>(y[i * incy]);
-        }, re, im);
+        laneSums<false>(
+            begin, end,
+            [&](long long i, double& tr, double&) {
+                tr = static_cast<double>(x[i * inc]) * static_cast<double>(y[i * incy]);
+            },
+            re, im);
     }
 }
 
@@ -79,15 +85,18 @@ __attribute__((noipa)) inline void conjugateAccumulate(const T* x, long long beg
 template <class T, class Index>
 inline double squareTerms(const T* x, Index inc, long long begin, long long end) {
     double re, im;
-    laneSums<false>(begin, end, [&](long long i, double& tr, double&) {
-        if constexpr (IsComplex<T>::value) {
-            const double r = x[i * inc].real(), m = x[i * inc].imag();
-            tr = r * r + m * m;
-        } else {
-            const double v = x[i * inc];
-            tr = v * v;
-        }
-    }, re, im);
+    laneSums<false>(
+        begin, end,
+        [&](long long i, double& tr, double&) {
+            if constexpr (IsComplex<T>::value) {
+                const double r = x[i * inc].real(), m = x[i * inc].imag();
+                tr = r * r + m * m;
+            } else {
+                const double v = x[i * inc];
+                tr = v * v;
+            }
+        },
+        re, im);
     return re;
 }
 
@@ -106,9 +115,10 @@ constexpr long long kBlockGrain = plix::kParallelGrain / kMinBlockSize;
 // elements a block.
 template <class Body>
 inline void forEachBlock(int n, int blocks, long long threshold, Body body) {
-    plix::parallelFor(blocks, n >= threshold, [&](int b) {
-        body(b, blockBegin(n, blocks, b), blockBegin(n, blocks, b + 1));
-    }, kBlockGrain);
+    plix::parallelFor(
+        blocks, n >= threshold,
+        [&](int b) { body(b, blockBegin(n, blocks, b), blockBegin(n, blocks, b + 1)); },
+        kBlockGrain);
 }
 
 // The team forEachBlock asks for.

@@ -280,7 +280,8 @@ private:
                 __builtin_prefetch(x + rowOf[ahead]);
                 __builtin_prefetch(y + rowOf[ahead], 1);
                 // The rows it reads, some just written by another thread.
-                for (int q = begin[ahead]; q < begin[ahead + 1]; ++q) __builtin_prefetch(y + columns[q]);
+                for (int q = begin[ahead]; q < begin[ahead + 1]; ++q)
+                    __builtin_prefetch(y + columns[q]);
             }
             fetchEntriesAhead(values + begin[k], columns + begin[k]);
             const int i = rowOf[k];
@@ -339,8 +340,8 @@ void solveByLevels(const TriangularSchedule& schedule, const Rows& rows) {
     const long long solve = schedule.solves++;
     const auto start = std::chrono::steady_clock::now();
     auto record = [&] {
-        schedule.timing.record(way, std::chrono::duration<double>(
-                                        std::chrono::steady_clock::now() - start).count());
+        schedule.timing.record(
+            way, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     };
     if (!way.team) {
         rows.alone();
@@ -448,8 +449,10 @@ void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, cons
         }
     };
     // T^T of a lower triangle is upper: solve from the last row up.
-    if (lower) for (int i = m - 1; i >= 0; --i) eliminate(i);
-    else for (int i = 0; i < m; ++i) eliminate(i);
+    if (lower)
+        for (int i = m - 1; i >= 0; --i) eliminate(i);
+    else
+        for (int i = 0; i < m; ++i) eliminate(i);
 }
 
 template <class T>
@@ -491,8 +494,7 @@ void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, cons
 void runByLevels(const TriangularSchedule& schedule, void (*task)(void*, int),
                  void (*ahead)(void*, int), void* context) {
     if (schedule.rows <= 0) return;
-    solveByLevels(schedule, TaskRows{{}, task, ahead, context, schedule.rows,
-                                     schedule.lower});
+    solveByLevels(schedule, TaskRows{{}, task, ahead, context, schedule.rows, schedule.lower});
 }
 
 bool levelsWorthOrder(const TriangularSchedule& schedule) {
@@ -517,7 +519,8 @@ void forEachShare(const TriangularSchedule& schedule, Body body) {
     const int team = schedule.team;
     plix::parallelForDynamic(schedule.steps(), schedule.rows >= kParallelThreshold, [&](int l) {
         const int* start = schedule.shareStart.data() + static_cast<size_t>(l) * (team + 1);
-        for (int t = 0; t < team; ++t) body(static_cast<size_t>(l) * team + t, t, start[t], start[t + 1]);
+        for (int t = 0; t < team; ++t)
+            body(static_cast<size_t>(l) * team + t, t, start[t], start[t + 1]);
     });
 }
 
@@ -527,10 +530,14 @@ void forEachShare(const TriangularSchedule& schedule, Body body) {
 void ownersOfRows(const TriangularSchedule& schedule, int team, int* owner) {
     const int n = schedule.rows;
     const bool lower = schedule.lower;
-    plix::parallelFor(team, n >= kParallelThreshold, [&](int t) {
-        const int end = plix::splitPoint(n, team, t + 1);
-        for (int p = plix::splitPoint(n, team, t); p < end; ++p) owner[lower ? p : n - 1 - p] = t;
-    }, 1);
+    plix::parallelFor(
+        team, n >= kParallelThreshold,
+        [&](int t) {
+            const int end = plix::splitPoint(n, team, t + 1);
+            for (int p = plix::splitPoint(n, team, t); p < end; ++p)
+                owner[lower ? p : n - 1 - p] = t;
+        },
+        1);
 }
 
 // Writes to rowOf the order in which one thread solves the rows: chunks of
@@ -602,39 +609,45 @@ bool splitPipeline(TriangularSchedule& schedule, int team, const int* indx, cons
     // blockRows positions is cut into equal blocks of at most blockRows.
     plix::LargeArray<int> blockAt(n);
     std::vector<int> firstBlock(static_cast<size_t>(team) + 1, 0);
-    plix::parallelFor(team, n >= kParallelThreshold, [&](int t) {
-        auto readsBefore = [&](int p) {
-            const int i = rowAt(p), before = rowAt(p - 1);
-            for (int q = pntrb[i] - base; q < pntre[i] - base; ++q)
-                if (indx[q] - base == before) return true;
-            return false;
-        };
-        int blocks = 0;
-        for (int first = slab(t), end = slab(t + 1); first < end;) {
-            int last = first + 1;
-            while (last < end && readsBefore(last)) ++last;
-            const int length = last - first;
-            const int cuts = (length + blockRows - 1) / blockRows;
-            for (int c = 0; c < cuts; ++c) {
-                const int to = first + plix::splitPoint(length, cuts, c + 1);
-                for (int p = first + plix::splitPoint(length, cuts, c); p < to; ++p)
-                    blockAt[p] = blocks;
-                ++blocks;
+    plix::parallelFor(
+        team, n >= kParallelThreshold,
+        [&](int t) {
+            auto readsBefore = [&](int p) {
+                const int i = rowAt(p), before = rowAt(p - 1);
+                for (int q = pntrb[i] - base; q < pntre[i] - base; ++q)
+                    if (indx[q] - base == before) return true;
+                return false;
+            };
+            int blocks = 0;
+            for (int first = slab(t), end = slab(t + 1); first < end;) {
+                int last = first + 1;
+                while (last < end && readsBefore(last)) ++last;
+                const int length = last - first;
+                const int cuts = (length + blockRows - 1) / blockRows;
+                for (int c = 0; c < cuts; ++c) {
+                    const int to = first + plix::splitPoint(length, cuts, c + 1);
+                    for (int p = first + plix::splitPoint(length, cuts, c); p < to; ++p)
+                        blockAt[p] = blocks;
+                    ++blocks;
+                }
+                first = last;
             }
-            first = last;
-        }
-        firstBlock[t + 1] = blocks;
-    }, 1);
+            firstBlock[t + 1] = blocks;
+        },
+        1);
     for (int t = 0; t < team; ++t) firstBlock[t + 1] += firstBlock[t];
     const int blocks = firstBlock[team];
     std::vector<int> threadOf(blocks), blockFirst(static_cast<size_t>(blocks) + 1);
-    plix::parallelFor(team, n >= kParallelThreshold, [&](int t) {
-        for (int b = firstBlock[t]; b < firstBlock[t + 1]; ++b) threadOf[b] = t;
-        for (int p = slab(t); p < slab(t + 1); ++p) {
-            blockAt[p] += firstBlock[t];
-            if (p == slab(t) || blockAt[p - 1] != blockAt[p]) blockFirst[blockAt[p]] = p;
-        }
-    }, 1);
+    plix::parallelFor(
+        team, n >= kParallelThreshold,
+        [&](int t) {
+            for (int b = firstBlock[t]; b < firstBlock[t + 1]; ++b) threadOf[b] = t;
+            for (int p = slab(t); p < slab(t + 1); ++p) {
+                blockAt[p] += firstBlock[t];
+                if (p == slab(t) || blockAt[p - 1] != blockAt[p]) blockFirst[blockAt[p]] = p;
+            }
+        },
+        1);
     blockFirst[blocks] = n;
     // Calls read(c) for the block c of every row that position p reads.
     auto forEachRead = [&](int p, auto read) {
@@ -658,16 +671,19 @@ bool splitPipeline(TriangularSchedule& schedule, int team, const int* indx, cons
     // The lowest level of the read blocks each block leads to in its thread.
     constexpr int kNone = std::numeric_limits<int>::max();
     std::vector<int> need(blocks, kNone);
-    plix::parallelFor(team, n >= kParallelThreshold, [&](int t) {
-        for (int p = slab(t + 1) - 1; p >= slab(t); --p) {
-            const int b = blockAt[p];
-            if (read[b] && (p + 1 == slab(t + 1) || blockAt[p + 1] != b))
-                need[b] = std::min(need[b], level[b]);
-            forEachRead(p, [&](int c) {
-                if (c != b && threadOf[c] == t) need[c] = std::min(need[c], need[b]);
-            });
-        }
-    }, 1);
+    plix::parallelFor(
+        team, n >= kParallelThreshold,
+        [&](int t) {
+            for (int p = slab(t + 1) - 1; p >= slab(t); --p) {
+                const int b = blockAt[p];
+                if (read[b] && (p + 1 == slab(t + 1) || blockAt[p + 1] != b))
+                    need[b] = std::min(need[b], level[b]);
+                forEachRead(p, [&](int c) {
+                    if (c != b && threadOf[c] == t) need[c] = std::min(need[c], need[b]);
+                });
+            }
+        },
+        1);
     std::vector<int>& step = level;
     for (int p = 0; p < n; ++p) {
         const int b = blockAt[p];
@@ -693,7 +709,8 @@ bool splitPipeline(TriangularSchedule& schedule, int team, const int* indx, cons
     // The shares, step by step and thread by thread, in substitution order.
     std::vector<int> cursor(static_cast<size_t>(steps) * team, 0);
     for (int b = 0; b < blocks; ++b)
-        cursor[static_cast<size_t>(step[b]) * team + threadOf[b]] += blockFirst[b + 1] - blockFirst[b];
+        cursor[static_cast<size_t>(step[b]) * team + threadOf[b]] +=
+            blockFirst[b + 1] - blockFirst[b];
     schedule.shareStart.resize(static_cast<size_t>(steps) * (team + 1));
     int offset = 0;
     for (int l = 0; l < steps; ++l) {
@@ -706,12 +723,16 @@ bool splitPipeline(TriangularSchedule& schedule, int team, const int* indx, cons
         start[team] = offset;
     }
     schedule.stepOrder.resize(n);
-    plix::parallelFor(team, n >= kParallelThreshold, [&](int t) {
-        for (int b = firstBlock[t]; b < firstBlock[t + 1]; ++b) {
-            int& next = cursor[static_cast<size_t>(step[b]) * team + t];
-            for (int p = blockFirst[b]; p < blockFirst[b + 1]; ++p) schedule.stepOrder[next++] = rowAt(p);
-        }
-    }, 1);
+    plix::parallelFor(
+        team, n >= kParallelThreshold,
+        [&](int t) {
+            for (int b = firstBlock[t]; b < firstBlock[t + 1]; ++b) {
+                int& next = cursor[static_cast<size_t>(step[b]) * team + t];
+                for (int p = blockFirst[b]; p < blockFirst[b + 1]; ++p)
+                    schedule.stepOrder[next++] = rowAt(p);
+            }
+        },
+        1);
     schedule.team = team;
     return true;
 }
@@ -739,7 +760,8 @@ void findWaits(TriangularSchedule& schedule, const int* indx, const int* pntrb, 
             const int i = order[k];
             for (int p = pntrb[i] - base; p < pntre[i] - base; ++p) {
                 const int col = indx[p] - base;
-                if (col < 0 || col >= n || !(lower ? col < i : col > i) || owner[col] == t) continue;
+                if (col < 0 || col >= n || !(lower ? col < i : col > i) || owner[col] == t)
+                    continue;
                 firstThread = std::min(firstThread, owner[col]);
                 lastThread = std::max(lastThread, owner[col]);
                 step = std::max(step, stepOf[col]);
@@ -753,8 +775,8 @@ void findWaits(TriangularSchedule& schedule, const int* indx, const int* pntrb, 
 
 }  // namespace
 
-TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* indx,
-                                    const int* pntrb, const int* pntre) {
+TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* indx, const int* pntrb,
+                                    const int* pntre) {
     TriangularSchedule schedule;
     schedule.lower = upper(matdescra[1]) == 'L';
     schedule.base = baseOf(matdescra);
@@ -854,13 +876,16 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
         const int* start = schedule.shareStart.data();
         for (int th = 0; th <= team; ++th) t.threadBegin[th] = plix::splitPoint(n, team, th);
         // One iteration per thread of the team.
-        plix::parallelFor(team, n >= kParallelThreshold, [&](int th) {
-            int position = t.threadBegin[th];
-            for (int l = 0; l < steps; ++l) {
-                const int* share = start + static_cast<size_t>(l) * (team + 1) + th;
-                for (int k = share[0]; k < share[1]; ++k) t.rowOf[position++] = order[k];
-            }
-        }, 1);
+        plix::parallelFor(
+            team, n >= kParallelThreshold,
+            [&](int th) {
+                int position = t.threadBegin[th];
+                for (int l = 0; l < steps; ++l) {
+                    const int* share = start + static_cast<size_t>(l) * (team + 1) + th;
+                    for (int k = share[0]; k < share[1]; ++k) t.rowOf[position++] = order[k];
+                }
+            },
+            1);
     }
     t.begin.resize(static_cast<size_t>(n) + 1);
     t.begin[0] = 0;
@@ -898,17 +923,16 @@ LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const 
 }
 
 
-#define PLIX_INSTANTIATE_KIT_TRIANGULAR(T)                                                     \
-    template void csrsv<T>(char, int, T, const char*, const T*, const int*, const int*,        \
-                           const int*, const T*, T*);                                          \
-    template void csrsv<T>(char, int, T, const char*, const T*, const int*, const int*,        \
-                           const int*, const TriangularSchedule*, const T*, T*);               \
-    template void csrsv<T>(char, int, T, const char*, const T*, const int*, const int*,        \
-                           const int*, const TriangularSchedule*,                              \
-                           const LevelOrderedTriangle<T>*, const T*, T*);                      \
-    template LevelOrderedTriangle<T> orderTriangle<T>(const TriangularSchedule&, const char*,  \
-                                                      const T*, const int*, const int*,        \
-                                                      const int*);
+#define PLIX_INSTANTIATE_KIT_TRIANGULAR(T)                                                        \
+    template void csrsv<T>(char, int, T, const char*, const T*, const int*, const int*,           \
+                           const int*, const T*, T*);                                             \
+    template void csrsv<T>(char, int, T, const char*, const T*, const int*, const int*,           \
+                           const int*, const TriangularSchedule*, const T*, T*);                  \
+    template void csrsv<T>(char, int, T, const char*, const T*, const int*, const int*,           \
+                           const int*, const TriangularSchedule*, const LevelOrderedTriangle<T>*, \
+                           const T*, T*);                                                         \
+    template LevelOrderedTriangle<T> orderTriangle<T>(                                            \
+        const TriangularSchedule&, const char*, const T*, const int*, const int*, const int*);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_KIT_TRIANGULAR)
 #undef PLIX_INSTANTIATE_KIT_TRIANGULAR
 

@@ -11,31 +11,38 @@ namespace {
 
 bool toTranspose(char c, CBLAS_TRANSPOSE& t) {
     switch (c) {
-        case 'N': case 'n': t = CblasNoTrans; return true;
-        case 'T': case 't': t = CblasTrans; return true;
-        case 'C': case 'c': t = CblasConjTrans; return true;
+        case 'N':
+        case 'n': t = CblasNoTrans; return true;
+        case 'T':
+        case 't': t = CblasTrans; return true;
+        case 'C':
+        case 'c': t = CblasConjTrans; return true;
         default: return false;
     }
 }
 
 bool toUplo(char c, CBLAS_UPLO& u) {
     switch (c) {
-        case 'U': case 'u': u = CblasUpper; return true;
-        case 'L': case 'l': u = CblasLower; return true;
+        case 'U':
+        case 'u': u = CblasUpper; return true;
+        case 'L':
+        case 'l': u = CblasLower; return true;
         default: return false;
     }
 }
 
 bool toDiag(char c, CBLAS_DIAG& d) {
     switch (c) {
-        case 'N': case 'n': d = CblasNonUnit; return true;
-        case 'U': case 'u': d = CblasUnit; return true;
+        case 'N':
+        case 'n': d = CblasNonUnit; return true;
+        case 'U':
+        case 'u': d = CblasUnit; return true;
         default: return false;
     }
 }
 
-void gemvKit(CBLAS_TRANSPOSE t, int m, int n, float alpha, const float* a, int lda,
-             const float* x, int incx, float beta, float* y, int incy) {
+void gemvKit(CBLAS_TRANSPOSE t, int m, int n, float alpha, const float* a, int lda, const float* x,
+             int incx, float beta, float* y, int incy) {
     cblas_sgemv(CblasColMajor, t, m, n, alpha, a, lda, x, incx, beta, y, incy);
 }
 void gemvKit(CBLAS_TRANSPOSE t, int m, int n, double alpha, const double* a, int lda,
@@ -65,8 +72,8 @@ void trsvKit(CBLAS_UPLO u, CBLAS_TRANSPOSE t, CBLAS_DIAG d, int n, const plix::C
              int lda, plix::Complex<float>* x, int incx) {
     cblas_ctrsv(CblasColMajor, u, t, d, n, a, lda, x, incx);
 }
-void trsvKit(CBLAS_UPLO u, CBLAS_TRANSPOSE t, CBLAS_DIAG d, int n,
-             const plix::Complex<double>* a, int lda, plix::Complex<double>* x, int incx) {
+void trsvKit(CBLAS_UPLO u, CBLAS_TRANSPOSE t, CBLAS_DIAG d, int n, const plix::Complex<double>* a,
+             int lda, plix::Complex<double>* x, int incx) {
     cblas_ztrsv(CblasColMajor, u, t, d, n, a, lda, x, incx);
 }
 
@@ -103,49 +110,49 @@ void trsvGuarded(char uplo, char trans, char diag, int n, const T* a, int lda, T
 
 }  // namespace
 
-#define PLIX_DEFINE_MKL_ADAPTERS(T)                                                            \
-    void axpy(int n, T alpha, const T* x, int incx, T* y, int incy) {                          \
-        SparseKit::axpy(n, alpha, x, incx, y, incy);                                           \
-    }                                                                                          \
-    void copy(int n, const T* x, int incx, T* y, int incy) {                                   \
-        SparseKit::copy(n, x, incx, y, incy);                                                  \
-    }                                                                                          \
-    T dot(int n, const T* x, int incx, const T* y, int incy) {                                 \
-        return SparseKit::dot(n, x, incx, y, incy);                                            \
-    }                                                                                          \
-    Iterative::Real<T> nrm2(int n, const T* x, int incx) { return SparseKit::nrm2(n, x, incx); } \
-    void scal(int n, T alpha, T* x, int incx) { SparseKit::scal(n, alpha, x, incx); }          \
-    void aypx(int n, T alpha, const T* x, int incx, T* y, int incy) {                          \
-        SparseKit::aypx(n, alpha, x, incx, y, incy);                                           \
-    }                                                                                          \
-    void gemv(char trans, int m, int n, T alpha, const T* a, int lda, const T* x, int incx,    \
-              T beta, T* y, int incy) {                                                        \
-        gemvGuarded(trans, m, n, alpha, a, lda, x, incx, beta, y, incy);                       \
-    }                                                                                          \
-    void trsv(char uplo, char trans, char diag, int n, const T* a, int lda, T* x, int incx) {  \
-        trsvGuarded(uplo, trans, diag, n, a, lda, x, incx);                                    \
-    }                                                                                          \
-    void csrmv(char trans, int m, int k, T alpha, const char* matdescra, const T* values,      \
-               const int* rowPtr, const int* colInd, const T* x, T beta, T* y) {               \
-        SparseKit::csrmv(trans, m, k, alpha, matdescra, values, colInd, rowPtr, rowPtr + 1, x, \
-                         beta, y);                                                             \
-    }                                                                                          \
-    void csrsv(char trans, int m, T alpha, const char* matdescra, const T* values,             \
-               const int* rowPtr, const int* colInd, const T* x, T* y) {                       \
-        SparseKit::csrsv(trans, m, alpha, matdescra, values, colInd, rowPtr, rowPtr + 1, x, y); \
-    }                                                                                          \
-    void csrsv(char trans, int m, T alpha, const char* matdescra, const T* values,             \
-               const int* rowPtr, const int* colInd,                                           \
-               const SparseKit::TriangularSchedule* schedule, const T* x, T* y) {              \
-        SparseKit::csrsv(trans, m, alpha, matdescra, values, colInd, rowPtr, rowPtr + 1,       \
-                         schedule, x, y);                                                      \
-    }                                                                                          \
-    void csrsv(char trans, int m, T alpha, const char* matdescra, const T* values,             \
-               const int* rowPtr, const int* colInd,                                           \
-               const SparseKit::TriangularSchedule* schedule,                                  \
-               const SparseKit::LevelOrderedTriangle<T>* ordered, const T* x, T* y) {          \
-        SparseKit::csrsv(trans, m, alpha, matdescra, values, colInd, rowPtr, rowPtr + 1,       \
-                         schedule, ordered, x, y);                                             \
+#define PLIX_DEFINE_MKL_ADAPTERS(T)                                                                \
+    void axpy(int n, T alpha, const T* x, int incx, T* y, int incy) {                              \
+        SparseKit::axpy(n, alpha, x, incx, y, incy);                                               \
+    }                                                                                              \
+    void copy(int n, const T* x, int incx, T* y, int incy) {                                       \
+        SparseKit::copy(n, x, incx, y, incy);                                                      \
+    }                                                                                              \
+    T dot(int n, const T* x, int incx, const T* y, int incy) {                                     \
+        return SparseKit::dot(n, x, incx, y, incy);                                                \
+    }                                                                                              \
+    Iterative::Real<T> nrm2(int n, const T* x, int incx) { return SparseKit::nrm2(n, x, incx); }   \
+    void scal(int n, T alpha, T* x, int incx) { SparseKit::scal(n, alpha, x, incx); }              \
+    void aypx(int n, T alpha, const T* x, int incx, T* y, int incy) {                              \
+        SparseKit::aypx(n, alpha, x, incx, y, incy);                                               \
+    }                                                                                              \
+    void gemv(char trans, int m, int n, T alpha, const T* a, int lda, const T* x, int incx,        \
+              T beta, T* y, int incy) {                                                            \
+        gemvGuarded(trans, m, n, alpha, a, lda, x, incx, beta, y, incy);                           \
+    }                                                                                              \
+    void trsv(char uplo, char trans, char diag, int n, const T* a, int lda, T* x, int incx) {      \
+        trsvGuarded(uplo, trans, diag, n, a, lda, x, incx);                                        \
+    }                                                                                              \
+    void csrmv(char trans, int m, int k, T alpha, const char* matdescra, const T* values,          \
+               const int* rowPtr, const int* colInd, const T* x, T beta, T* y) {                   \
+        SparseKit::csrmv(trans, m, k, alpha, matdescra, values, colInd, rowPtr, rowPtr + 1, x,     \
+                         beta, y);                                                                 \
+    }                                                                                              \
+    void csrsv(char trans, int m, T alpha, const char* matdescra, const T* values,                 \
+               const int* rowPtr, const int* colInd, const T* x, T* y) {                           \
+        SparseKit::csrsv(trans, m, alpha, matdescra, values, colInd, rowPtr, rowPtr + 1, x, y);    \
+    }                                                                                              \
+    void csrsv(char trans, int m, T alpha, const char* matdescra, const T* values,                 \
+               const int* rowPtr, const int* colInd,                                               \
+               const SparseKit::TriangularSchedule* schedule, const T* x, T* y) {                  \
+        SparseKit::csrsv(trans, m, alpha, matdescra, values, colInd, rowPtr, rowPtr + 1, schedule, \
+                         x, y);                                                                    \
+    }                                                                                              \
+    void csrsv(char trans, int m, T alpha, const char* matdescra, const T* values,                 \
+               const int* rowPtr, const int* colInd,                                               \
+               const SparseKit::TriangularSchedule* schedule,                                      \
+               const SparseKit::LevelOrderedTriangle<T>* ordered, const T* x, T* y) {              \
+        SparseKit::csrsv(trans, m, alpha, matdescra, values, colInd, rowPtr, rowPtr + 1, schedule, \
+                         ordered, x, y);                                                           \
     }
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_MKL_ADAPTERS)
 #undef PLIX_DEFINE_MKL_ADAPTERS

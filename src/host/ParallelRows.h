@@ -73,8 +73,8 @@ void parallelRows(int n, MakeState makeState, Body body) {
 
 template <class Body>
 void parallelRows(int n, Body body) {
-    parallelRows(n, [] { return NoThreadState(); },
-                 [&body](NoThreadState&, int i) { body(i); });
+    parallelRows(
+        n, [] { return NoThreadState(); }, [&body](NoThreadState&, int i) { body(i); });
 }
 
 }  // namespace Iterative

@@ -28,8 +28,8 @@ CsrPattern powerPattern(int power, int n, int nnz, const int* rowPtr, const int*
     std::vector<int>& outRows = *result.rowPtr;
     std::vector<int>& outCols = *result.colInd;
 
-    const long long reservation = power == 1 ? static_cast<long long>(n) + nnz / 2
-                                             : 2LL * power * std::max(nnz, 0);
+    const long long reservation =
+        power == 1 ? static_cast<long long>(n) + nnz / 2 : 2LL * power * std::max(nnz, 0);
     outCols.reserve(static_cast<size_t>(std::min<long long>(reservation, INT_MAX)));
 
     std::vector<int> marker(n, -1);
@@ -120,10 +120,10 @@ CsrPattern upperPatternPower(int power, int n, int nnz, const int* rowPtr, const
     return powerPattern<true>(power, n, nnz, rowPtr, colInd);
 }
 
-#define PLIX_DEFINE_DROP(T)                                                                   \
-    CsrArrays<T> dropSmallEntries(double tolerance, int n, int, int, const T* values,        \
-                                  const int* rowPtr, const int* colInd) {                    \
-        return dropEntries(tolerance, n, values, rowPtr, colInd);                            \
+#define PLIX_DEFINE_DROP(T)                                                           \
+    CsrArrays<T> dropSmallEntries(double tolerance, int n, int, int, const T* values, \
+                                  const int* rowPtr, const int* colInd) {             \
+        return dropEntries(tolerance, n, values, rowPtr, colInd);                     \
     }
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_DROP)
 #undef PLIX_DEFINE_DROP

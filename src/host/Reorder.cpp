@@ -48,7 +48,8 @@ std::vector<int> colamdOrdering(const CsrMatrix<T>& source) {
     const int cols = source.cols();
     const int nnz = source.nnz();
     const size_t alen = colamd_recommended(nnz, cols, rows);
-    if (alen == 0 || alen > static_cast<size_t>(INT_MAX)) throw std::runtime_error("colamd failure");
+    if (alen == 0 || alen > static_cast<size_t>(INT_MAX))
+        throw std::runtime_error("colamd failure");
 
     // COLAMD overwrites both arrays, so it works on copies. It reads the CSR
     // arrays as the columns of the transpose and so orders the rows.
@@ -69,8 +70,8 @@ std::vector<int> symamdOrdering(const CsrMatrix<T>& source) {
     std::vector<int> perm(static_cast<size_t>(rows) + 1, 0);
     int stats[COLAMD_STATS];
     // SYMAMD leaves its inputs unchanged; it allocates its work memory itself.
-    if (!symamd(source.cols(), const_cast<int*>(source.colInd()),
-                const_cast<int*>(source.rowPtr()), perm.data(), nullptr, stats, &calloc, &free))
+    if (!symamd(source.cols(), const_cast<int*>(source.colInd()), const_cast<int*>(source.rowPtr()),
+                perm.data(), nullptr, stats, &calloc, &free))
         throwPreconditionerError("failed to perform COLAMD reordering");
     perm.resize(rows);
     return perm;
@@ -130,20 +131,20 @@ std::shared_ptr<HostCsrMatrix<T>> reorder(int kind, const HostCsrMatrix<T>& sour
         if (permutation) *permutation = std::move(perm);
         return target;
     }
-    auto copy = std::make_shared<HostCsrMatrixAlloc<T>>(source.rows(), source.cols(),
-                                                        source.nnz(), source.indexBase());
+    auto copy = std::make_shared<HostCsrMatrixAlloc<T>>(source.rows(), source.cols(), source.nnz(),
+                                                        source.indexBase());
     source.copyTo(*copy);
     if (permutation) permutation->clear();
     return copy;
 }
 
-#define PLIX_INSTANTIATE_REORDER(T)                                                        \
-    template std::shared_ptr<HostCsrMatrix<T>> reorder<T>(int, const HostCsrMatrix<T>&,     \
-                                                          std::vector<int>*);               \
-    template std::vector<int> colamdOrdering<T>(const CsrMatrix<T>&);                      \
-    template std::vector<int> symamdOrdering<T>(const CsrMatrix<T>&);                      \
-    template void permuteSymmetric<T>(const CsrMatrix<T>&, CsrMatrix<T>&,                  \
-                                      const std::vector<int>&, const std::vector<int>&);
+#define PLIX_INSTANTIATE_REORDER(T)                                                                \
+    template std::shared_ptr<HostCsrMatrix<T>> reorder<T>(int, const HostCsrMatrix<T>&,            \
+                                                          std::vector<int>*);                      \
+    template std::vector<int> colamdOrdering<T>(const CsrMatrix<T>&);                              \
+    template std::vector<int> symamdOrdering<T>(const CsrMatrix<T>&);                              \
+    template void permuteSymmetric<T>(const CsrMatrix<T>&, CsrMatrix<T>&, const std::vector<int>&, \
+                                      const std::vector<int>&);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_REORDER)
 #undef PLIX_INSTANTIATE_REORDER
 

@@ -129,11 +129,11 @@ void spai(int n, int nnz, int base, const T* values, const int* rowPtr, const in
 
 }  // namespace
 
-#define PLIX_DEFINE_SPAI(T)                                                                   \
-    void generateSpai(int rows, int, int nnz, int base, const T* values, const int* rowPtr,  \
-                      const int* colInd, T* outValues, const int* outRowPtr,                 \
-                      const int* outColInd) {                                                \
-        spai(rows, nnz, base, values, rowPtr, colInd, outValues, outRowPtr, outColInd);      \
+#define PLIX_DEFINE_SPAI(T)                                                                 \
+    void generateSpai(int rows, int, int nnz, int base, const T* values, const int* rowPtr, \
+                      const int* colInd, T* outValues, const int* outRowPtr,                \
+                      const int* outColInd) {                                               \
+        spai(rows, nnz, base, values, rowPtr, colInd, outValues, outRowPtr, outColInd);     \
     }
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_DEFINE_SPAI)
 #undef PLIX_DEFINE_SPAI

@@ -87,9 +87,9 @@ struct LevelOrderedTriangle {
     bool unit = false;
     int team = 1;
     std::vector<int> threadBegin;  // team + 1
-    std::vector<int> ownRows;      // per share (step, thread): leading rows that read only the thread's
+    std::vector<int> ownRows;  // per share (step, thread): leading rows that read only the thread's
     plix::LargeArray<int> rowOf;
-    plix::LargeArray<int> begin;   // rows + 1 offsets into columns and values
+    plix::LargeArray<int> begin;  // rows + 1 offsets into columns and values
     plix::LargeArray<int> columns;
     plix::LargeArray<T> values;
     plix::LargeArray<T> inverseDiagonal;  // per position; empty when unit
@@ -98,8 +98,8 @@ struct LevelOrderedTriangle {
 // The schedule of the triangle matdescra[1] names ('L' or 'U') for the m x m
 // CSR pattern (indx, pntrb, pntre) in the base of matdescra[3]. May throw
 // std::bad_alloc.
-TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* indx,
-                                    const int* pntrb, const int* pntre);
+TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* indx, const int* pntrb,
+                                    const int* pntre);
 
 // The entries of the triangle and diagonal kind matdescra names (matdescra[1],
 // matdescra[2]) of the CSR pattern schedule was built for, in its order. Worth
@@ -177,8 +177,8 @@ void csrcsc(const int* job, int n, T* acsr, int* ja, int* ia, T* acsc, int* ja1,
 // and writes nothing; otherwise info is 0. job 2 needs nnz ints of work
 // memory and may throw std::bad_alloc.
 template <class T>
-void csrcoo(const int* job, int n, T* acsr, int* ja, int* ia, const int* nnz, T* acoo,
-            int* rowind, int* colind, int* info);
+void csrcoo(const int* job, int n, T* acsr, int* ja, int* ia, const int* nnz, T* acoo, int* rowind,
+            int* colind, int* info);
 
 // Which blocks of the reductions' fixed partition each block's rows read.
 void findBlockReach(int m, const char* matdescra, const int* indx, const int* pntrb,

@@ -54,47 +54,73 @@ char toMkl(IndexBase e) {
     }
 }
 
-template <> MatrixType fromMkl<MatrixType>(char c) {
+template <>
+MatrixType fromMkl<MatrixType>(char c) {
     switch (c) {
-        case 'G': case 'g': return MatrixType::general;
-        case 'S': case 's': return MatrixType::symmetric;
-        case 'H': case 'h': return MatrixType::hermitian;
-        case 'T': case 't': return MatrixType::triangular;
-        case 'A': case 'a': return MatrixType::antisymmetric;
-        case 'D': case 'd': return MatrixType::diagonal;
+        case 'G':
+        case 'g': return MatrixType::general;
+        case 'S':
+        case 's': return MatrixType::symmetric;
+        case 'H':
+        case 'h': return MatrixType::hermitian;
+        case 'T':
+        case 't': return MatrixType::triangular;
+        case 'A':
+        case 'a': return MatrixType::antisymmetric;
+        case 'D':
+        case 'd': return MatrixType::diagonal;
         default: outsideTable();
     }
 }
 
-template <> FillMode fromMkl<FillMode>(char c) {
+template <>
+FillMode fromMkl<FillMode>(char c) {
     switch (c) {
-        case 'U': case 'u': return FillMode::upper;
-        case 'L': case 'l': return FillMode::lower;
+        case 'U':
+        case 'u': return FillMode::upper;
+        case 'L':
+        case 'l': return FillMode::lower;
         default: outsideTable();
     }
 }
 
-template <> DiagonalType fromMkl<DiagonalType>(char c) {
+template <>
+DiagonalType fromMkl<DiagonalType>(char c) {
     switch (c) {
-        case 'N': case 'n': return DiagonalType::nonUnit;
-        case 'U': case 'u': return DiagonalType::unit;
+        case 'N':
+        case 'n': return DiagonalType::nonUnit;
+        case 'U':
+        case 'u': return DiagonalType::unit;
         default: outsideTable();
     }
 }
 
-template <> Operation fromMkl<Operation>(char c) {
+template <>
+Operation fromMkl<Operation>(char c) {
     switch (c) {
-        case 'N': case 'n': return Operation::nonTranspose;
-        case 'T': case 't': return Operation::transpose;
-        case 'C': case 'c': return Operation::conjugateTranspose;
+        case 'N':
+        case 'n': return Operation::nonTranspose;
+        case 'T':
+        case 't': return Operation::transpose;
+        case 'C':
+        case 'c': return Operation::conjugateTranspose;
         default: outsideTable();
     }
 }
 
-template <> IndexBase fromMkl<IndexBase>(char c) {
+template <>
+IndexBase fromMkl<IndexBase>(char c) {
     switch (c) {
-        case '0': case 'C': case 'c': case 'Z': case 'z': return IndexBase::zero;
-        case '1': case 'F': case 'f': case 'O': case 'o': return IndexBase::one;
+        case '0':
+        case 'C':
+        case 'c':
+        case 'Z':
+        case 'z': return IndexBase::zero;
+        case '1':
+        case 'F':
+        case 'f':
+        case 'O':
+        case 'o': return IndexBase::one;
         default: outsideTable();
     }
 }
@@ -110,14 +136,16 @@ int toCusparse(FillMode e) {
 
 int toCusparse(DiagonalType e) {
     switch (e.value()) {
-        case DiagonalType::nonUnit: case DiagonalType::unit: return e.value();
+        case DiagonalType::nonUnit:
+        case DiagonalType::unit: return e.value();
         default: outsideTable();
     }
 }
 
 int toCusparse(Operation e) {
     switch (e.value()) {
-        case Operation::nonTranspose: case Operation::transpose:
+        case Operation::nonTranspose:
+        case Operation::transpose:
         case Operation::conjugateTranspose: return e.value();
         default: outsideTable();
     }
@@ -130,12 +158,14 @@ int toCusparse(Operation e, bool complexValues) {
 
 int toCusparse(IndexBase e) {
     switch (e.value()) {
-        case IndexBase::zero: case IndexBase::one: return e.value();
+        case IndexBase::zero:
+        case IndexBase::one: return e.value();
         default: outsideTable();
     }
 }
 
-template <> FillMode fromCusparse<FillMode>(int v) {
+template <>
+FillMode fromCusparse<FillMode>(int v) {
     switch (v) {
         case 0: return FillMode::lower;
         case 1: return FillMode::upper;
@@ -143,7 +173,8 @@ template <> FillMode fromCusparse<FillMode>(int v) {
     }
 }
 
-template <> DiagonalType fromCusparse<DiagonalType>(int v) {
+template <>
+DiagonalType fromCusparse<DiagonalType>(int v) {
     switch (v) {
         case 0: return DiagonalType::nonUnit;
         case 1: return DiagonalType::unit;
@@ -151,7 +182,8 @@ template <> DiagonalType fromCusparse<DiagonalType>(int v) {
     }
 }
 
-template <> Operation fromCusparse<Operation>(int v) {
+template <>
+Operation fromCusparse<Operation>(int v) {
     switch (v) {
         case 0: return Operation::nonTranspose;
         case 1: return Operation::transpose;
@@ -160,7 +192,8 @@ template <> Operation fromCusparse<Operation>(int v) {
     }
 }
 
-template <> IndexBase fromCusparse<IndexBase>(int v) {
+template <>
+IndexBase fromCusparse<IndexBase>(int v) {
     switch (v) {
         case 0: return IndexBase::zero;
         case 1: return IndexBase::one;

@@ -3,17 +3,22 @@
 
 namespace Iterative {
 
-#define PLIX_ENUM_CLASS(Name, ...)                          \
-    class Name {                                            \
-    public:                                                 \
-        enum Value { __VA_ARGS__ };                         \
-        Name(Value v) : value_(v) {}                        \
-        int value() const { return value_; }                \
+#define PLIX_ENUM_CLASS(Name, ...)                                   \
+    class Name {                                                     \
+    public:                                                          \
+        enum Value { __VA_ARGS__ };                                  \
+        Name(Value v) : value_(v) {}                                 \
+        int value() const { return value_; }                         \
         bool operator==(Name o) const { return value_ == o.value_; } \
         bool operator!=(Name o) const { return value_ != o.value_; } \
-        static Name fromInt(int v) { Name n(Value(0)); n.value_ = v; return n; } \
-    private:                                                \
-        int value_;                                         \
+        static Name fromInt(int v) {                                 \
+            Name n(Value(0));                                        \
+            n.value_ = v;                                            \
+            return n;                                                \
+        }                                                            \
+                                                                     \
+    private:                                                         \
+        int value_;                                                  \
     };
 
 PLIX_ENUM_CLASS(MatrixType, general = 0, symmetric = 1, hermitian = 2, triangular = 3,
@@ -33,7 +38,11 @@ public:
     int value() const { return value_; }
     bool operator==(IndexBase o) const { return value_ == o.value_; }
     bool operator!=(IndexBase o) const { return value_ != o.value_; }
-    static IndexBase fromInt(int v) { IndexBase b(zero); b.value_ = v; return b; }
+    static IndexBase fromInt(int v) {
+        IndexBase b(zero);
+        b.value_ = v;
+        return b;
+    }
 
 private:
     int value_;
@@ -46,12 +55,18 @@ char toMkl(DiagonalType e);
 char toMkl(Operation e);
 char toMkl(IndexBase e);
 
-template <class E> E fromMkl(char c);
-template <> MatrixType fromMkl<MatrixType>(char c);
-template <> FillMode fromMkl<FillMode>(char c);
-template <> DiagonalType fromMkl<DiagonalType>(char c);
-template <> Operation fromMkl<Operation>(char c);
-template <> IndexBase fromMkl<IndexBase>(char c);
+template <class E>
+E fromMkl(char c);
+template <>
+MatrixType fromMkl<MatrixType>(char c);
+template <>
+FillMode fromMkl<FillMode>(char c);
+template <>
+DiagonalType fromMkl<DiagonalType>(char c);
+template <>
+Operation fromMkl<Operation>(char c);
+template <>
+IndexBase fromMkl<IndexBase>(char c);
 
 // cuSPARSE enumeration values.
 int toCusparse(FillMode e);
@@ -62,11 +77,16 @@ int toCusparse(Operation e);
 int toCusparse(Operation e, bool complexValues);
 int toCusparse(IndexBase e);
 
-template <class E> E fromCusparse(int v);
-template <> FillMode fromCusparse<FillMode>(int v);
-template <> DiagonalType fromCusparse<DiagonalType>(int v);
-template <> Operation fromCusparse<Operation>(int v);
-template <> IndexBase fromCusparse<IndexBase>(int v);
+template <class E>
+E fromCusparse(int v);
+template <>
+FillMode fromCusparse<FillMode>(int v);
+template <>
+DiagonalType fromCusparse<DiagonalType>(int v);
+template <>
+Operation fromCusparse<Operation>(int v);
+template <>
+IndexBase fromCusparse<IndexBase>(int v);
 
 // Four-character descriptor: 'G', 'L', 'N', then the base ('C' or 'F').
 void makeMatdescra(char* matdescra, IndexBase base);

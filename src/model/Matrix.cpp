@@ -31,9 +31,8 @@ T Matrix<T>::aypxMultiplyDot(T beta, const Vector<T>& z, Vector<T>& p, Vector<T>
 }
 
 template <class T>
-Real<T> Matrix<T>::axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const Vector<T>& p,
-                                           Vector<T>& r, T beta, const Vector<T>& q,
-                                           Vector<T>& z, T& rz) const {
+Real<T> Matrix<T>::axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const Vector<T>& p, Vector<T>& r,
+                                           T beta, const Vector<T>& q, Vector<T>& z, T& rz) const {
     const Real<T> norm = x.axpyPairNrm2(alpha, p, r, beta, q);
     rz = multiplyDot(Operation::nonTranspose, T(1), r, T(0), z, r);
     return norm;
@@ -89,7 +88,9 @@ typename Matrix<T>::MatrixPtr Matrix<T>::transpose(bool) const {
 }
 
 template <class T>
-void Matrix<T>::formatCheck() const { throwNotImplemented("format check"); }
+void Matrix<T>::formatCheck() const {
+    throwNotImplemented("format check");
+}
 
 namespace {
 

@@ -42,16 +42,15 @@ public:
     // x := x + alpha p and r := r + beta q, returning ||r|| (x.axpyPairNrm2);
     // then z := A r and rz := z.dot(r) (multiplyDot with alpha 1, beta 0,
     // w = r): one pass where the matrix kind can, with the same results
-    virtual Real<T> axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const Vector<T>& p,
-                                            Vector<T>& r, T beta, const Vector<T>& q,
-                                            Vector<T>& z, T& rz) const;
+    virtual Real<T> axpyPairNrm2MultiplyDot(Vector<T>& x, T alpha, const Vector<T>& p, Vector<T>& r,
+                                            T beta, const Vector<T>& q, Vector<T>& z, T& rz) const;
     // y := A x, then z := P y and zw := z.dot(w) (P.multiplyDot with alpha 1,
     // beta 0): one pass where the two matrix kinds can, with the same results
     virtual T multiplyThenDot(const Vector<T>& x, Vector<T>& y, const Matrix<T>& P, Vector<T>& z,
                               const Vector<T>& w) const;
     // y := op(T)^-1 x for the triangle this matrix stands for
-    virtual void triangularSolve(FillMode fill, Operation op, DiagonalType diag,
-                                 const Vector<T>& x, Vector<T>& y) const;
+    virtual void triangularSolve(FillMode fill, Operation op, DiagonalType diag, const Vector<T>& x,
+                                 Vector<T>& y) const;
     virtual MatrixPtr jacobiPreconditioner() const;
     virtual MatrixPtr blockJacobiPreconditioner(const int& blockSize) const;
     virtual MatrixPtr ilu0Preconditioner() const;

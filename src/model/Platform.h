@@ -11,19 +11,19 @@
 
 namespace Iterative {
 
-#define PLIX_PLATFORM_TYPED_OPS(T)                                                           \
-    virtual void loadData(CooDataFormat<T>& data) = 0;                                       \
-    virtual void loadData(CsrDataFormat<T>& data) = 0;                                       \
-    virtual void loadData(CscDataFormat<T>& data) = 0;                                       \
-    virtual void loadData(MatrixFreeDataFormat<T>& data);                                    \
-    virtual void storeSolution(CooDataFormat<T>& data) = 0;                                  \
-    virtual void storeSolution(CsrDataFormat<T>& data) = 0;                                  \
-    virtual void storeSolution(CscDataFormat<T>& data) = 0;                                  \
-    virtual void storeSolution(MatrixFreeDataFormat<T>&) {}                                  \
-    /* Called by the execute driver right before every solve (after any load). */            \
-    virtual void beforeSolve(DataFormat<T>&) {}                                              \
-    virtual std::shared_ptr<Vector<T>> createVector(T* typeTag, int n) = 0;                  \
-    virtual std::shared_ptr<CsrMatrix<T>> createCsrMatrix(T* typeTag, int n, int nnz,        \
+#define PLIX_PLATFORM_TYPED_OPS(T)                                                    \
+    virtual void loadData(CooDataFormat<T>& data) = 0;                                \
+    virtual void loadData(CsrDataFormat<T>& data) = 0;                                \
+    virtual void loadData(CscDataFormat<T>& data) = 0;                                \
+    virtual void loadData(MatrixFreeDataFormat<T>& data);                             \
+    virtual void storeSolution(CooDataFormat<T>& data) = 0;                           \
+    virtual void storeSolution(CsrDataFormat<T>& data) = 0;                           \
+    virtual void storeSolution(CscDataFormat<T>& data) = 0;                           \
+    virtual void storeSolution(MatrixFreeDataFormat<T>&) {}                           \
+    /* Called by the execute driver right before every solve (after any load). */     \
+    virtual void beforeSolve(DataFormat<T>&) {}                                       \
+    virtual std::shared_ptr<Vector<T>> createVector(T* typeTag, int n) = 0;           \
+    virtual std::shared_ptr<CsrMatrix<T>> createCsrMatrix(T* typeTag, int n, int nnz, \
                                                           IndexBase base) = 0;
 
 class Platform {
@@ -37,10 +37,20 @@ public:
     TypedVectors x;
     TypedVectors b;
 
-    template <class T> std::shared_ptr<Matrix<T>>& matrix() { return matrices.get<T>(); }
-    template <class T> std::shared_ptr<Vector<T>>& solution() { return x.get<T>(); }
-    template <class T> std::shared_ptr<Vector<T>>& rhs() { return b.get<T>(); }
-    template <class T> std::shared_ptr<Vector<T>> newVector(int n) {
+    template <class T>
+    std::shared_ptr<Matrix<T>>& matrix() {
+        return matrices.get<T>();
+    }
+    template <class T>
+    std::shared_ptr<Vector<T>>& solution() {
+        return x.get<T>();
+    }
+    template <class T>
+    std::shared_ptr<Vector<T>>& rhs() {
+        return b.get<T>();
+    }
+    template <class T>
+    std::shared_ptr<Vector<T>> newVector(int n) {
         return createVector(static_cast<T*>(nullptr), n);
     }
 };

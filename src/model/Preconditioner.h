@@ -33,33 +33,32 @@ public:
                        Vector<plix::Complex<double>>& out) = 0;
     // apply, then out.dot(w), in one pass where the preconditioner can, with
     // the same out and sum (w is not out)
-#define PLIX_PRECONDITIONER_APPLY_DOT(T)                                                    \
+#define PLIX_PRECONDITIONER_APPLY_DOT(T)                                                        \
     virtual T applyDot(Operation op, const Vector<T>& in, Vector<T>& out, const Vector<T>& w) { \
-        apply(op, in, out);                                                                 \
-        return out.dot(w);                                                                  \
+        apply(op, in, out);                                                                     \
+        return out.dot(w);                                                                      \
     }
     PLIX_FOR_EACH_VALUE_TYPE(PLIX_PRECONDITIONER_APPLY_DOT)
 #undef PLIX_PRECONDITIONER_APPLY_DOT
     // y := A x, then rz := applyDot(nonTranspose, y, z, w): one pass where the
     // preconditioner can, with the same results
-#define PLIX_PRECONDITIONER_MULTIPLY_APPLY_DOT(T)                                           \
-    virtual T multiplyApplyDot(const Matrix<T>& A, const Vector<T>& x, Vector<T>& y,         \
-                               Vector<T>& z, const Vector<T>& w) {                          \
-        A.multiply(Operation::nonTranspose, T(1), x, T(0), y);                              \
-        return applyDot(Operation::nonTranspose, y, z, w);                                  \
+#define PLIX_PRECONDITIONER_MULTIPLY_APPLY_DOT(T)                                                  \
+    virtual T multiplyApplyDot(const Matrix<T>& A, const Vector<T>& x, Vector<T>& y, Vector<T>& z, \
+                               const Vector<T>& w) {                                               \
+        A.multiply(Operation::nonTranspose, T(1), x, T(0), y);                                     \
+        return applyDot(Operation::nonTranspose, y, z, w);                                         \
     }
     PLIX_FOR_EACH_VALUE_TYPE(PLIX_PRECONDITIONER_MULTIPLY_APPLY_DOT)
 #undef PLIX_PRECONDITIONER_MULTIPLY_APPLY_DOT
     // x := x + alpha p and r := r + beta q, returning ||r||; then
     // rz := applyDot(nonTranspose, r, z, r): one pass where the preconditioner
     // can, with the same results
-#define PLIX_PRECONDITIONER_UPDATE_APPLY_DOT(T)                                             \
-    virtual Real<T> axpyPairNrm2ApplyDot(Vector<T>& x, T alpha, const Vector<T>& p,         \
-                                         Vector<T>& r, T beta, const Vector<T>& q,          \
-                                         Vector<T>& z, T& rz) {                             \
-        const Real<T> norm = x.axpyPairNrm2(alpha, p, r, beta, q);                          \
-        rz = applyDot(Operation::nonTranspose, r, z, r);                                    \
-        return norm;                                                                        \
+#define PLIX_PRECONDITIONER_UPDATE_APPLY_DOT(T)                                                   \
+    virtual Real<T> axpyPairNrm2ApplyDot(Vector<T>& x, T alpha, const Vector<T>& p, Vector<T>& r, \
+                                         T beta, const Vector<T>& q, Vector<T>& z, T& rz) {       \
+        const Real<T> norm = x.axpyPairNrm2(alpha, p, r, beta, q);                                \
+        rz = applyDot(Operation::nonTranspose, r, z, r);                                          \
+        return norm;                                                                              \
     }
     PLIX_FOR_EACH_VALUE_TYPE(PLIX_PRECONDITIONER_UPDATE_APPLY_DOT)
 #undef PLIX_PRECONDITIONER_UPDATE_APPLY_DOT
@@ -81,12 +80,12 @@ private:
 
 // Declares the eight typed overrides and forwards them to member templates
 // setupT<T>(context, platform, matrix) and applyT<T>(op, in, out).
-#define PLIX_PRECONDITIONER_FORWARD_ONE(T)                                                  \
-    void setup(Context& context, Platform& platform, Matrix<T>& matrix) override {          \
-        setupT<T>(context, platform, matrix);                                              \
-    }                                                                                       \
-    void apply(Operation op, const Vector<T>& in, Vector<T>& out) override {                \
-        applyT<T>(op, in, out);                                                            \
+#define PLIX_PRECONDITIONER_FORWARD_ONE(T)                                         \
+    void setup(Context& context, Platform& platform, Matrix<T>& matrix) override { \
+        setupT<T>(context, platform, matrix);                                      \
+    }                                                                              \
+    void apply(Operation op, const Vector<T>& in, Vector<T>& out) override {       \
+        applyT<T>(op, in, out);                                                    \
     }
 #define PLIX_PRECONDITIONER_FORWARD PLIX_FOR_EACH_VALUE_TYPE(PLIX_PRECONDITIONER_FORWARD_ONE)
 
@@ -102,7 +101,9 @@ private:
     template <class T>
     void setupT(Context&, Platform&, Matrix<T>&) {}
     template <class T>
-    void applyT(Operation, const Vector<T>& in, Vector<T>& out) { out.copy(in); }
+    void applyT(Operation, const Vector<T>& in, Vector<T>& out) {
+        out.copy(in);
+    }
     plixSparseEmptyOptions options_;
 };
 

@@ -45,26 +45,38 @@ public:
     }
 
     // Run bookkeeping shared by every method.
-    template <class T> void initialResidual(const Matrix<T>& A, Vector<T>& x, const Vector<T>& b,
-                                            Vector<T>& r);
-    template <class T> void updateResidual(Vector<T>& x, Vector<T>& r);
+    template <class T>
+    void initialResidual(const Matrix<T>& A, Vector<T>& x, const Vector<T>& b, Vector<T>& r);
+    template <class T>
+    void updateResidual(Vector<T>& x, Vector<T>& r);
     // The same with ||r|| already computed (by a fused step).
-    template <class T> void updateResidual(Vector<T>& x, Vector<T>& r, double norm);
+    template <class T>
+    void updateResidual(Vector<T>& x, Vector<T>& r, double norm);
     void updateRelativeResidual();
     void recordResidual();
-    template <class T> void trackBest(const Vector<T>& x);
-    template <class T> void checkStop(Vector<T>& x);
-    template <class T> [[noreturn]] void stop(Vector<T>& x, plixSparseFlag flag);
-    template <class T> [[noreturn]] void breakdown(Vector<T>& x) { stop(x, plixSparseBrokenDown); }
-    template <class T> void updateStagnation(const Vector<T>& x, T step, const Vector<T>& d);
+    template <class T>
+    void trackBest(const Vector<T>& x);
+    template <class T>
+    void checkStop(Vector<T>& x);
+    template <class T>
+    [[noreturn]] void stop(Vector<T>& x, plixSparseFlag flag);
+    template <class T>
+    [[noreturn]] void breakdown(Vector<T>& x) {
+        stop(x, plixSparseBrokenDown);
+    }
+    template <class T>
+    void updateStagnation(const Vector<T>& x, T step, const Vector<T>& d);
     // ||b - A x|| of the run's A and b; b - A x is left in the run's residual vector.
-    template <class T> double trueResidual(const Vector<T>& x);
+    template <class T>
+    double trueResidual(const Vector<T>& x);
     // The same with b - A x left in t.
-    template <class T> double trueResidual(const Vector<T>& x, Vector<T>& t);
+    template <class T>
+    double trueResidual(const Vector<T>& x, Vector<T>& t);
     // When the true residual of candidate (computed in t) meets a tolerance,
     // x := candidate as one more counted iteration, which ends the run;
     // otherwise nothing of the run changes.
-    template <class T> void acceptIfSolves(Vector<T>& x, const Vector<T>& candidate, Vector<T>& t);
+    template <class T>
+    void acceptIfSolves(Vector<T>& x, const Vector<T>& candidate, Vector<T>& t);
     // Whether the last residual update replaced a recurrence residual that met
     // a tolerance by the true b - A x, which fell short of it.
     bool residualReplaced() const { return residualKnown_; }
@@ -85,9 +97,12 @@ protected:
     TypedVectors best_;
 
 private:
-    template <class T> void takeResidual(Vector<T>& x, bool known, double norm);
-    template <class T> void confirmConvergence(Vector<T>& x);
-    template <class T> void reportTrueResidual(Vector<T>& x, bool restored);
+    template <class T>
+    void takeResidual(Vector<T>& x, bool known, double norm);
+    template <class T>
+    void confirmConvergence(Vector<T>& x);
+    template <class T>
+    void reportTrueResidual(Vector<T>& x, bool restored);
     void setResidual(double absolute);
     // The run's A, b and residual vector, of the run's value type.
     const void* runMatrix_ = nullptr;
@@ -115,10 +130,10 @@ private:
 };
 
 // Declares the four typed solves and forwards them to solveT<T>.
-#define PLIX_SOLVER_FORWARD_ONE(T)                                                           \
-    void solve(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vector<T>& b,     \
-               Vector<T>& x) override {                                                      \
-        solveT<T>(platform, pc, A, b, x);                                                    \
+#define PLIX_SOLVER_FORWARD_ONE(T)                                                       \
+    void solve(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vector<T>& b, \
+               Vector<T>& x) override {                                                  \
+        solveT<T>(platform, pc, A, b, x);                                                \
     }
 #define PLIX_SOLVER_FORWARD PLIX_FOR_EACH_VALUE_TYPE(PLIX_SOLVER_FORWARD_ONE)
 

@@ -5,7 +5,9 @@
 namespace Iterative {
 
 template <class T>
-void Vector<T>::fill(T) { throwNotImplemented("vector fill"); }
+void Vector<T>::fill(T) {
+    throwNotImplemented("vector fill");
+}
 
 template <class T>
 std::shared_ptr<Vector<T>> Vector<T>::duplicate() const {
@@ -13,19 +15,29 @@ std::shared_ptr<Vector<T>> Vector<T>::duplicate() const {
 }
 
 template <class T>
-void Vector<T>::axpy(T, const Vector<T>&) { throwNotImplemented("vector axpy"); }
+void Vector<T>::axpy(T, const Vector<T>&) {
+    throwNotImplemented("vector axpy");
+}
 
 template <class T>
-void Vector<T>::copy(const Vector<T>&) { throwNotImplemented("vector copy"); }
+void Vector<T>::copy(const Vector<T>&) {
+    throwNotImplemented("vector copy");
+}
 
 template <class T>
-T Vector<T>::dot(const Vector<T>&) const { throwNotImplemented("vector dot"); }
+T Vector<T>::dot(const Vector<T>&) const {
+    throwNotImplemented("vector dot");
+}
 
 template <class T>
-Real<T> Vector<T>::nrm2() const { throwNotImplemented("vector nrm2"); }
+Real<T> Vector<T>::nrm2() const {
+    throwNotImplemented("vector nrm2");
+}
 
 template <class T>
-void Vector<T>::scale(T) { throwNotImplemented("vector scale"); }
+void Vector<T>::scale(T) {
+    throwNotImplemented("vector scale");
+}
 
 template <class T>
 void Vector<T>::aypx(T alpha, const Vector<T>& x) {
@@ -47,8 +59,7 @@ void Vector<T>::axpyAypx(T alpha, const Vector<T>& x, T beta, const Vector<T>& y
 }
 
 template <class T>
-void Vector<T>::dotPair(const Vector<T>& x, const Vector<T>& other, T& xDot,
-                        T& otherDot) const {
+void Vector<T>::dotPair(const Vector<T>& x, const Vector<T>& other, T& xDot, T& otherDot) const {
     xDot = dot(x);
     otherDot = other.dot(x);
 }

@@ -81,9 +81,21 @@ T* dataAt(Vector<T>& v, Location where) {
     return const_cast<T*>(dataAt(static_cast<const Vector<T>&>(v), where));
 }
 
-template <class T> const T* hostData(const Vector<T>& v) { return dataAt(v, Location::host); }
-template <class T> T* hostData(Vector<T>& v) { return dataAt(v, Location::host); }
-template <class T> const T* deviceData(const Vector<T>& v) { return dataAt(v, Location::cuda); }
-template <class T> T* deviceData(Vector<T>& v) { return dataAt(v, Location::cuda); }
+template <class T>
+const T* hostData(const Vector<T>& v) {
+    return dataAt(v, Location::host);
+}
+template <class T>
+T* hostData(Vector<T>& v) {
+    return dataAt(v, Location::host);
+}
+template <class T>
+const T* deviceData(const Vector<T>& v) {
+    return dataAt(v, Location::cuda);
+}
+template <class T>
+T* deviceData(Vector<T>& v) {
+    return dataAt(v, Location::cuda);
+}
 
 }  // namespace Iterative

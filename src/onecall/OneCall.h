@@ -42,10 +42,10 @@ plixSparseStatus runPlanSequence(const Create& create, const Destroy& destroy,
 template <auto SetData, auto SetPlatform, auto SetSolver, auto SetPreconditioner, class T,
           class PlatformOptions, class FormatOptions, class SolverOptions, class PrecondOptions>
 plixSparseStatus oneCallSolve(plixSparseHandle handle, const plixSparseConfig* config,
-                              const PlatformOptions* platformOpts,
-                              const FormatOptions* formatOpts, const SolverOptions* solverOpts,
-                              const PrecondOptions* precondOpts, int n, int nnz, const T* a,
-                              const int* firstIndex, const int* secondIndex, T* x, const T* b,
+                              const PlatformOptions* platformOpts, const FormatOptions* formatOpts,
+                              const SolverOptions* solverOpts, const PrecondOptions* precondOpts,
+                              int n, int nnz, const T* a, const int* firstIndex,
+                              const int* secondIndex, T* x, const T* b,
                               plixSparseResult* result) noexcept {
     return runPlanSequence(
         [handle](plixSparsePlan* plan) { return plixSparseCreatePlan(handle, plan); },

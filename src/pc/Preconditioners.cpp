@@ -12,9 +12,13 @@ namespace {
 
 // The product arguments alpha = 1 and beta = 0 of the value type.
 template <class T>
-T one() { return T(1); }
+T one() {
+    return T(1);
+}
 template <class T>
-T zero() { return T(0); }
+T zero() {
+    return T(0);
+}
 
 }  // namespace
 
@@ -192,15 +196,15 @@ void UserDefinedPreconditioner::applyT(Operation op, const Vector<T>& in, Vector
 
 // Every typed set-up and apply is reachable through the virtual overrides,
 // whose bodies may be emitted in any translation unit.
-#define PLIX_INSTANTIATE(Class, T)                                                           \
-    template void Class::setupT<T>(Context&, Platform&, Matrix<T>&);                         \
+#define PLIX_INSTANTIATE(Class, T)                                   \
+    template void Class::setupT<T>(Context&, Platform&, Matrix<T>&); \
     template void Class::applyT<T>(Operation, const Vector<T>&, Vector<T>&);
-#define PLIX_INSTANTIATE_ALL(T)                                                              \
-    PLIX_INSTANTIATE(Jacobi, T)                                                              \
-    PLIX_INSTANTIATE(BlockJacobi, T)                                                         \
-    PLIX_INSTANTIATE(Ainv, T)                                                                \
-    PLIX_INSTANTIATE(Ilu0, T)                                                                \
-    PLIX_INSTANTIATE(FactorizedAinv, T)                                                      \
+#define PLIX_INSTANTIATE_ALL(T)         \
+    PLIX_INSTANTIATE(Jacobi, T)         \
+    PLIX_INSTANTIATE(BlockJacobi, T)    \
+    PLIX_INSTANTIATE(Ainv, T)           \
+    PLIX_INSTANTIATE(Ilu0, T)           \
+    PLIX_INSTANTIATE(FactorizedAinv, T) \
     template void UserDefinedPreconditioner::applyT<T>(Operation, const Vector<T>&, Vector<T>&);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_ALL)
 #undef PLIX_INSTANTIATE_ALL

@@ -12,37 +12,37 @@ namespace Iterative {
 // Operator classes with one operator per value type, applied by one product
 // (with the dot that follows fused into it, and the product or the update
 // before it).
-#define PLIX_PRECONDITIONER_PRODUCT_DOT(T)                                                  \
-    T applyDot(Operation op, const Vector<T>& in, Vector<T>& out, const Vector<T>& w) override { \
-        return operators_.get<T>()->multiplyDot(op, T(1), in, T(0), out, w);               \
-    }                                                                                       \
-    T multiplyApplyDot(const Matrix<T>& A, const Vector<T>& x, Vector<T>& y, Vector<T>& z,   \
-                       const Vector<T>& w) override {                                       \
-        return A.multiplyThenDot(x, y, *operators_.get<T>(), z, w);                         \
-    }                                                                                       \
-    Real<T> axpyPairNrm2ApplyDot(Vector<T>& x, T alpha, const Vector<T>& p, Vector<T>& r,   \
-                                 T beta, const Vector<T>& q, Vector<T>& z, T& rz) override { \
-        return operators_.get<T>()->axpyPairNrm2MultiplyDot(x, alpha, p, r, beta, q, z, rz); \
+#define PLIX_PRECONDITIONER_PRODUCT_DOT(T)                                                        \
+    T applyDot(Operation op, const Vector<T>& in, Vector<T>& out, const Vector<T>& w) override {  \
+        return operators_.get<T>()->multiplyDot(op, T(1), in, T(0), out, w);                      \
+    }                                                                                             \
+    T multiplyApplyDot(const Matrix<T>& A, const Vector<T>& x, Vector<T>& y, Vector<T>& z,        \
+                       const Vector<T>& w) override {                                             \
+        return A.multiplyThenDot(x, y, *operators_.get<T>(), z, w);                               \
+    }                                                                                             \
+    Real<T> axpyPairNrm2ApplyDot(Vector<T>& x, T alpha, const Vector<T>& p, Vector<T>& r, T beta, \
+                                 const Vector<T>& q, Vector<T>& z, T& rz) override {              \
+        return operators_.get<T>()->axpyPairNrm2MultiplyDot(x, alpha, p, r, beta, q, z, rz);      \
     }
-#define PLIX_DECLARE_PRECONDITIONER(Class, Options)                                         \
-    class Class : public Preconditioner {                                                  \
-    public:                                                                                \
-        /* A null record gives the defaults. */                                            \
-        explicit Class(const Options* opts);                                               \
-        std::string name() const override;                                                 \
-        void validateOptions() override;                                                   \
-        const Options& options() const { return options_; }                                \
-        PLIX_PRECONDITIONER_FORWARD                                                        \
-        PLIX_FOR_EACH_VALUE_TYPE(PLIX_PRECONDITIONER_PRODUCT_DOT)                          \
-        bool appliesInUpdatePass() const override { return true; }                         \
-                                                                                           \
-    private:                                                                               \
-        template <class T>                                                                 \
-        void setupT(Context& context, Platform& platform, Matrix<T>& matrix);              \
-        template <class T>                                                                 \
-        void applyT(Operation op, const Vector<T>& in, Vector<T>& out);                    \
-        Options options_;                                                                  \
-        TypedMatrices operators_;                                                          \
+#define PLIX_DECLARE_PRECONDITIONER(Class, Options)                           \
+    class Class : public Preconditioner {                                     \
+    public:                                                                   \
+        /* A null record gives the defaults. */                               \
+        explicit Class(const Options* opts);                                  \
+        std::string name() const override;                                    \
+        void validateOptions() override;                                      \
+        const Options& options() const { return options_; }                   \
+        PLIX_PRECONDITIONER_FORWARD                                           \
+        PLIX_FOR_EACH_VALUE_TYPE(PLIX_PRECONDITIONER_PRODUCT_DOT)             \
+        bool appliesInUpdatePass() const override { return true; }            \
+                                                                              \
+    private:                                                                  \
+        template <class T>                                                    \
+        void setupT(Context& context, Platform& platform, Matrix<T>& matrix); \
+        template <class T>                                                    \
+        void applyT(Operation op, const Vector<T>& in, Vector<T>& out);       \
+        Options options_;                                                     \
+        TypedMatrices operators_;                                             \
     };
 
 PLIX_DECLARE_PRECONDITIONER(Jacobi, plixSparseJacobiOptions)

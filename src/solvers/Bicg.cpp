@@ -7,9 +7,7 @@
 
 namespace Iterative {
 
-Bicg::Bicg(const plixSparseBicgOptions* opts) {
-    options_ = copyOrDefault(opts, initBicgOptions);
-}
+Bicg::Bicg(const plixSparseBicgOptions* opts) { options_ = copyOrDefault(opts, initBicgOptions); }
 
 void Bicg::validateOptions() {}
 
@@ -91,8 +89,8 @@ void Bicg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Ve
     }
 }
 
-#define PLIX_INSTANTIATE_BICG(T)                                                               \
-    template void Bicg::solveT<T>(Platform&, Preconditioner&, Matrix<T>&, const Vector<T>&,     \
+#define PLIX_INSTANTIATE_BICG(T)                                                            \
+    template void Bicg::solveT<T>(Platform&, Preconditioner&, Matrix<T>&, const Vector<T>&, \
                                   Vector<T>&);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_BICG)
 #undef PLIX_INSTANTIATE_BICG

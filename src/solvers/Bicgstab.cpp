@@ -92,7 +92,7 @@ void Bicgstab::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, cons
     }
 }
 
-#define PLIX_INSTANTIATE_BICGSTAB(T)                                                           \
+#define PLIX_INSTANTIATE_BICGSTAB(T)                                                            \
     template void Bicgstab::solveT<T>(Platform&, Preconditioner&, Matrix<T>&, const Vector<T>&, \
                                       Vector<T>&);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_BICGSTAB)

@@ -179,9 +179,9 @@ void Bicgstabl::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, con
     }
 }
 
-#define PLIX_INSTANTIATE_BICGSTABL(T)                                                          \
-    template void Bicgstabl::solveT<T>(Platform&, Preconditioner&, Matrix<T>&,                  \
-                                       const Vector<T>&, Vector<T>&);
+#define PLIX_INSTANTIATE_BICGSTABL(T)                                                            \
+    template void Bicgstabl::solveT<T>(Platform&, Preconditioner&, Matrix<T>&, const Vector<T>&, \
+                                       Vector<T>&);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_BICGSTABL)
 #undef PLIX_INSTANTIATE_BICGSTABL
 

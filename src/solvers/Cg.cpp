@@ -7,9 +7,7 @@
 
 namespace Iterative {
 
-Cg::Cg(const plixSparseCgOptions* opts) {
-    options_ = copyOrDefault(opts, initCgOptions);
-}
+Cg::Cg(const plixSparseCgOptions* opts) { options_ = copyOrDefault(opts, initCgOptions); }
 
 void Cg::validateOptions() {}
 
@@ -77,8 +75,8 @@ void Cg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vect
     }
 }
 
-#define PLIX_INSTANTIATE_CG(T)                                                                 \
-    template void Cg::solveT<T>(Platform&, Preconditioner&, Matrix<T>&, const Vector<T>&,       \
+#define PLIX_INSTANTIATE_CG(T)                                                            \
+    template void Cg::solveT<T>(Platform&, Preconditioner&, Matrix<T>&, const Vector<T>&, \
                                 Vector<T>&);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_CG)
 #undef PLIX_INSTANTIATE_CG

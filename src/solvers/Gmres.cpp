@@ -84,10 +84,9 @@ void Gmres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const V
             *s.element(0) = T(beta);
             // The residual this cycle must reach, in the preconditioned measure:
             // the reduction the true residual still needs, applied to beta.
-            const double target =
-                std::max(config.relativeTolerance * result.initialResidual,
-                         config.absoluteTolerance) /
-                result.absoluteResidual * static_cast<double>(beta);
+            const double target = std::max(config.relativeTolerance * result.initialResidual,
+                                           config.absoluteTolerance) /
+                                  result.absoluteResidual * static_cast<double>(beta);
             for (int j = 0;; ++j) {
                 // u = A V_j, w = M^-1 u formed in V_{j+1}; H(0, j) = V_0^H w
                 Vector<T>& w = *V[j + 1];
@@ -144,8 +143,8 @@ void Gmres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const V
     }
 }
 
-#define PLIX_INSTANTIATE_GMRES(T)                                                              \
-    template void Gmres::solveT<T>(Platform&, Preconditioner&, Matrix<T>&, const Vector<T>&,    \
+#define PLIX_INSTANTIATE_GMRES(T)                                                            \
+    template void Gmres::solveT<T>(Platform&, Preconditioner&, Matrix<T>&, const Vector<T>&, \
                                    Vector<T>&);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_GMRES)
 #undef PLIX_INSTANTIATE_GMRES

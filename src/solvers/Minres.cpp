@@ -188,8 +188,8 @@ void Minres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const 
     }
 }
 
-#define PLIX_INSTANTIATE_MINRES(T)                                                             \
-    template void Minres::solveT<T>(Platform&, Preconditioner&, Matrix<T>&, const Vector<T>&,   \
+#define PLIX_INSTANTIATE_MINRES(T)                                                            \
+    template void Minres::solveT<T>(Platform&, Preconditioner&, Matrix<T>&, const Vector<T>&, \
                                     Vector<T>&);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_MINRES)
 #undef PLIX_INSTANTIATE_MINRES

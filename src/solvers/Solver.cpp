@@ -108,8 +108,7 @@ void Solver::acceptIfSolves(Vector<T>& x, const Vector<T>& candidate, Vector<T>&
 bool Solver::meetsTolerance(double absoluteResidual) const {
     const double initial = result_->initialResidual;
     const double relative = initial == 0.0 ? 0.0 : absoluteResidual / initial;
-    return relative <= config_->relativeTolerance ||
-           absoluteResidual <= config_->absoluteTolerance;
+    return relative <= config_->relativeTolerance || absoluteResidual <= config_->absoluteTolerance;
 }
 
 void Solver::setResidual(double absolute) {
@@ -216,16 +215,16 @@ void Solver::updateStagnation(const Vector<T>& x, T step, const Vector<T>& d) {
 
 #define PLIX_INSTANTIATE_BOOKKEEPING(T)                                                      \
     template void Solver::initialResidual<T>(const Matrix<T>&, Vector<T>&, const Vector<T>&, \
-                                             Vector<T>&);                                   \
-    template void Solver::updateResidual<T>(Vector<T>&, Vector<T>&);                        \
-    template void Solver::updateResidual<T>(Vector<T>&, Vector<T>&, double);                \
-    template double Solver::trueResidual<T>(const Vector<T>&);                              \
-    template double Solver::trueResidual<T>(const Vector<T>&, Vector<T>&);                  \
-    template void Solver::acceptIfSolves<T>(Vector<T>&, const Vector<T>&, Vector<T>&);      \
-    template void Solver::takeResidual<T>(Vector<T>&, bool, double);                        \
-    template void Solver::trackBest<T>(const Vector<T>&);                                   \
-    template void Solver::checkStop<T>(Vector<T>&);                                         \
-    template void Solver::stop<T>(Vector<T>&, plixSparseFlag);                              \
+                                             Vector<T>&);                                    \
+    template void Solver::updateResidual<T>(Vector<T>&, Vector<T>&);                         \
+    template void Solver::updateResidual<T>(Vector<T>&, Vector<T>&, double);                 \
+    template double Solver::trueResidual<T>(const Vector<T>&);                               \
+    template double Solver::trueResidual<T>(const Vector<T>&, Vector<T>&);                   \
+    template void Solver::acceptIfSolves<T>(Vector<T>&, const Vector<T>&, Vector<T>&);       \
+    template void Solver::takeResidual<T>(Vector<T>&, bool, double);                         \
+    template void Solver::trackBest<T>(const Vector<T>&);                                    \
+    template void Solver::checkStop<T>(Vector<T>&);                                          \
+    template void Solver::stop<T>(Vector<T>&, plixSparseFlag);                               \
     template void Solver::updateStagnation<T>(const Vector<T>&, T, const Vector<T>&);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_BOOKKEEPING)
 #undef PLIX_INSTANTIATE_BOOKKEEPING

@@ -9,19 +9,19 @@
 namespace Iterative {
 
 #define PLIX_DECLARE_SOLVER(Class, Options)                                                   \
-    class Class : public Solver {                                                            \
-    public:                                                                                  \
-        explicit Class(const Options* opts);                                                 \
-        void validateOptions() override;                                                     \
-        std::string name() const override;                                                  \
-        const Options& options() const { return options_; }                                  \
-        PLIX_SOLVER_FORWARD                                                                  \
-                                                                                             \
-    private:                                                                                 \
-        template <class T>                                                                   \
+    class Class : public Solver {                                                             \
+    public:                                                                                   \
+        explicit Class(const Options* opts);                                                  \
+        void validateOptions() override;                                                      \
+        std::string name() const override;                                                    \
+        const Options& options() const { return options_; }                                   \
+        PLIX_SOLVER_FORWARD                                                                   \
+                                                                                              \
+    private:                                                                                  \
+        template <class T>                                                                    \
         void solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vector<T>& b, \
-                    Vector<T>& x);                                                           \
-        Options options_;                                                                    \
+                    Vector<T>& x);                                                            \
+        Options options_;                                                                     \
     };
 
 PLIX_DECLARE_SOLVER(Cg, plixSparseCgOptions)

@@ -60,11 +60,11 @@ struct State {
     std::uintptr_t cursor = 0;
     std::size_t pageSize = 4096;
     int pkey = -1;
-    std::recursive_mutex deviceLock;  // lock mode: all device work
+    std::recursive_mutex deviceLock;                   // lock mode: all device work
     std::map<std::uintptr_t, Allocation> allocations;  // live ones, by start
     std::map<std::uintptr_t, Allocation> released;     // never reused, kept for messages
     std::map<std::uintptr_t, Allocation> pinned;
-    std::map<int, Usage> usage;                        // live allocations per device
+    std::map<int, Usage> usage;  // live allocations per device
     std::vector<Device> devices;
     std::vector<cudaError_t> sticky;  // per device
     std::atomic<unsigned> generation{1};
@@ -112,7 +112,8 @@ cudaDeviceProp makeProperties(const plixStandinDevice& d, int ordinal) {
     p.major = d.major == 0 && d.minor == 0 ? 7 : d.major;
     p.minor = d.major == 0 && d.minor == 0 ? 5 : d.minor;
     const int defaultGrid[3] = {2147483647, 65535, 65535};
-    for (int i = 0; i < 3; ++i) p.maxGridSize[i] = d.maxGridSize[i] ? d.maxGridSize[i] : defaultGrid[i];
+    for (int i = 0; i < 3; ++i)
+        p.maxGridSize[i] = d.maxGridSize[i] ? d.maxGridSize[i] : defaultGrid[i];
     p.totalGlobalMem = d.totalGlobalMem ? d.totalGlobalMem : std::size_t(16) << 30;
     p.sharedMemPerBlock = 48 << 10;
     p.regsPerBlock = 65536;
@@ -165,8 +166,8 @@ bool useLock() {
 State::State() {
     long page = sysconf(_SC_PAGESIZE);
     if (page > 0) pageSize = std::size_t(page);
-    void* base = mmap(nullptr, kArenaBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
-                      -1, 0);
+    void* base =
+        mmap(nullptr, kArenaBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (base == MAP_FAILED) {
         std::fprintf(stderr, "plix stand-in: cannot reserve the device arena: %s\n",
                      std::strerror(errno));
@@ -257,18 +258,16 @@ const Allocation* findLocked(std::uintptr_t p, std::map<std::uintptr_t, Allocati
 
 bool stickyStatus(cudaError_t e) {
     switch (e) {
-    case cudaErrorIllegalAddress:
-    case cudaErrorLaunchTimeout:
-    case cudaErrorAssert:
-    case cudaErrorHardwareStackError:
-    case cudaErrorIllegalInstruction:
-    case cudaErrorMisalignedAddress:
-    case cudaErrorInvalidAddressSpace:
-    case cudaErrorInvalidPc:
-    case cudaErrorLaunchFailure:
-        return true;
-    default:
-        return false;
+        case cudaErrorIllegalAddress:
+        case cudaErrorLaunchTimeout:
+        case cudaErrorAssert:
+        case cudaErrorHardwareStackError:
+        case cudaErrorIllegalInstruction:
+        case cudaErrorMisalignedAddress:
+        case cudaErrorInvalidAddressSpace:
+        case cudaErrorInvalidPc:
+        case cudaErrorLaunchFailure: return true;
+        default: return false;
     }
 }
 
@@ -286,7 +285,8 @@ CallScope::CallScope(const char* entry) {
         void* frames[kSiteFrames + 2];
         const int depth = backtrace(frames, kSiteFrames + 2);
         site = 14695981039346656037ull;
-        for (const char* c = entry; *c; ++c) site = (site ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
+        for (const char* c = entry; *c; ++c)
+            site = (site ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
         for (int i = 2; i < depth; ++i)
             site = (site ^ reinterpret_cast<std::uintptr_t>(frames[i])) * 1099511628211ull;
     }
@@ -361,18 +361,18 @@ bool isDevice(const void* p) { return locate(p).place == Place::Device; }
 void requireDevice(const void* p, std::size_t bytes, const char* call, const char* what) {
     Location where = locate(p);
     switch (where.place) {
-    case Place::Host:
-    case Place::Pinned:
-        if (!p) fail(call, "%s is a null pointer, not device memory", what);
-        fail(call, "%s %p is host memory, not device memory", what, p);
-    case Place::Released:
-        fail(call, "%s %p lies in device memory released before (allocation %p)", what, p,
-             where.start);
-    case Place::Arena:
-        fail(call, "%s %p lies outside every device allocation (guard or slack bytes)", what, p);
-    case Place::Managed:
-    case Place::Device:
-        break;
+        case Place::Host:
+        case Place::Pinned:
+            if (!p) fail(call, "%s is a null pointer, not device memory", what);
+            fail(call, "%s %p is host memory, not device memory", what, p);
+        case Place::Released:
+            fail(call, "%s %p lies in device memory released before (allocation %p)", what, p,
+                 where.start);
+        case Place::Arena:
+            fail(call, "%s %p lies outside every device allocation (guard or slack bytes)", what,
+                 p);
+        case Place::Managed:
+        case Place::Device: break;
     }
     std::uintptr_t start = reinterpret_cast<std::uintptr_t>(where.start);
     std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(p) - start;
@@ -393,7 +393,8 @@ void requireHost(const void* p, std::size_t bytes, const char* call, const char*
         fail(call, "%s %p: %zu bytes run past the end of the address space", what, p, bytes);
     std::uintptr_t last = first + (bytes - 1);
     if (last >= s.arenaBase && first < s.arenaEnd) {
-        Location where = locate(first >= s.arenaBase ? p : reinterpret_cast<const void*>(s.arenaBase));
+        Location where =
+            locate(first >= s.arenaBase ? p : reinterpret_cast<const void*>(s.arenaBase));
         if (where.place == Place::Released)
             fail(call, "%s %p is released device memory, not host memory", what, p);
         fail(call, "%s %p (%zu bytes) is device memory, not host memory", what, p, bytes);
@@ -421,7 +422,8 @@ void recordError(cudaError_t status) {
     if (stickyStatus(status)) {
         State& s = state();
         std::lock_guard<std::mutex> guard(s.mutex);
-        if (t.device >= 0 && t.device < static_cast<int>(s.sticky.size())) s.sticky[t.device] = status;
+        if (t.device >= 0 && t.device < static_cast<int>(s.sticky.size()))
+            s.sticky[t.device] = status;
     }
 }
 
@@ -452,48 +454,50 @@ bool deviceAttribute(int ordinal, cudaDeviceAttr attr, int* value) {
     cudaDeviceProp p;
     if (!deviceProperties(ordinal, &p)) return false;
     switch (attr) {
-    case cudaDevAttrMaxThreadsPerBlock: *value = p.maxThreadsPerBlock; break;
-    case cudaDevAttrMaxBlockDimX: *value = p.maxThreadsDim[0]; break;
-    case cudaDevAttrMaxBlockDimY: *value = p.maxThreadsDim[1]; break;
-    case cudaDevAttrMaxBlockDimZ: *value = p.maxThreadsDim[2]; break;
-    case cudaDevAttrMaxGridDimX: *value = p.maxGridSize[0]; break;
-    case cudaDevAttrMaxGridDimY: *value = p.maxGridSize[1]; break;
-    case cudaDevAttrMaxGridDimZ: *value = p.maxGridSize[2]; break;
-    case cudaDevAttrMaxSharedMemoryPerBlock: *value = static_cast<int>(p.sharedMemPerBlock); break;
-    case cudaDevAttrTotalConstantMemory: *value = static_cast<int>(p.totalConstMem); break;
-    case cudaDevAttrWarpSize: *value = p.warpSize; break;
-    case cudaDevAttrMaxPitch: *value = static_cast<int>(p.memPitch); break;
-    case cudaDevAttrMaxRegistersPerBlock: *value = p.regsPerBlock; break;
-    case cudaDevAttrClockRate: *value = 1590000; break;  // kHz
-    case cudaDevAttrTextureAlignment: *value = static_cast<int>(p.textureAlignment); break;
-    case cudaDevAttrGpuOverlap: *value = p.asyncEngineCount > 0 ? 1 : 0; break;
-    case cudaDevAttrMultiProcessorCount: *value = p.multiProcessorCount; break;
-    case cudaDevAttrKernelExecTimeout: *value = 0; break;
-    case cudaDevAttrIntegrated: *value = p.integrated; break;
-    case cudaDevAttrCanMapHostMemory: *value = p.canMapHostMemory; break;
-    case cudaDevAttrComputeMode: *value = cudaComputeModeDefault; break;
-    case cudaDevAttrConcurrentKernels: *value = p.concurrentKernels; break;
-    case cudaDevAttrEccEnabled: *value = p.ECCEnabled; break;
-    case cudaDevAttrPciBusId: *value = p.pciBusID; break;
-    case cudaDevAttrPciDeviceId: *value = p.pciDeviceID; break;
-    case cudaDevAttrTccDriver: *value = p.tccDriver; break;
-    case cudaDevAttrMemoryClockRate: *value = 5001000; break;  // kHz
-    case cudaDevAttrGlobalMemoryBusWidth: *value = p.memoryBusWidth; break;
-    case cudaDevAttrL2CacheSize: *value = p.l2CacheSize; break;
-    case cudaDevAttrMaxThreadsPerMultiProcessor: *value = p.maxThreadsPerMultiProcessor; break;
-    case cudaDevAttrAsyncEngineCount: *value = p.asyncEngineCount; break;
-    case cudaDevAttrUnifiedAddressing: *value = p.unifiedAddressing; break;
-    case cudaDevAttrPciDomainId: *value = p.pciDomainID; break;
-    case cudaDevAttrComputeCapabilityMajor: *value = p.major; break;
-    case cudaDevAttrComputeCapabilityMinor: *value = p.minor; break;
-    case cudaDevAttrManagedMemory: *value = p.managedMemory; break;
-    case cudaDevAttrConcurrentManagedAccess: *value = p.concurrentManagedAccess; break;
-    case cudaDevAttrMaxSharedMemoryPerMultiprocessor:
-        *value = static_cast<int>(p.sharedMemPerMultiprocessor);
-        break;
-    case cudaDevAttrMaxRegistersPerMultiprocessor: *value = p.regsPerMultiprocessor; break;
-    case cudaDevAttrMaxBlocksPerMultiprocessor: *value = p.maxBlocksPerMultiProcessor; break;
-    default: *value = 0; break;
+        case cudaDevAttrMaxThreadsPerBlock: *value = p.maxThreadsPerBlock; break;
+        case cudaDevAttrMaxBlockDimX: *value = p.maxThreadsDim[0]; break;
+        case cudaDevAttrMaxBlockDimY: *value = p.maxThreadsDim[1]; break;
+        case cudaDevAttrMaxBlockDimZ: *value = p.maxThreadsDim[2]; break;
+        case cudaDevAttrMaxGridDimX: *value = p.maxGridSize[0]; break;
+        case cudaDevAttrMaxGridDimY: *value = p.maxGridSize[1]; break;
+        case cudaDevAttrMaxGridDimZ: *value = p.maxGridSize[2]; break;
+        case cudaDevAttrMaxSharedMemoryPerBlock:
+            *value = static_cast<int>(p.sharedMemPerBlock);
+            break;
+        case cudaDevAttrTotalConstantMemory: *value = static_cast<int>(p.totalConstMem); break;
+        case cudaDevAttrWarpSize: *value = p.warpSize; break;
+        case cudaDevAttrMaxPitch: *value = static_cast<int>(p.memPitch); break;
+        case cudaDevAttrMaxRegistersPerBlock: *value = p.regsPerBlock; break;
+        case cudaDevAttrClockRate: *value = 1590000; break;  // kHz
+        case cudaDevAttrTextureAlignment: *value = static_cast<int>(p.textureAlignment); break;
+        case cudaDevAttrGpuOverlap: *value = p.asyncEngineCount > 0 ? 1 : 0; break;
+        case cudaDevAttrMultiProcessorCount: *value = p.multiProcessorCount; break;
+        case cudaDevAttrKernelExecTimeout: *value = 0; break;
+        case cudaDevAttrIntegrated: *value = p.integrated; break;
+        case cudaDevAttrCanMapHostMemory: *value = p.canMapHostMemory; break;
+        case cudaDevAttrComputeMode: *value = cudaComputeModeDefault; break;
+        case cudaDevAttrConcurrentKernels: *value = p.concurrentKernels; break;
+        case cudaDevAttrEccEnabled: *value = p.ECCEnabled; break;
+        case cudaDevAttrPciBusId: *value = p.pciBusID; break;
+        case cudaDevAttrPciDeviceId: *value = p.pciDeviceID; break;
+        case cudaDevAttrTccDriver: *value = p.tccDriver; break;
+        case cudaDevAttrMemoryClockRate: *value = 5001000; break;  // kHz
+        case cudaDevAttrGlobalMemoryBusWidth: *value = p.memoryBusWidth; break;
+        case cudaDevAttrL2CacheSize: *value = p.l2CacheSize; break;
+        case cudaDevAttrMaxThreadsPerMultiProcessor: *value = p.maxThreadsPerMultiProcessor; break;
+        case cudaDevAttrAsyncEngineCount: *value = p.asyncEngineCount; break;
+        case cudaDevAttrUnifiedAddressing: *value = p.unifiedAddressing; break;
+        case cudaDevAttrPciDomainId: *value = p.pciDomainID; break;
+        case cudaDevAttrComputeCapabilityMajor: *value = p.major; break;
+        case cudaDevAttrComputeCapabilityMinor: *value = p.minor; break;
+        case cudaDevAttrManagedMemory: *value = p.managedMemory; break;
+        case cudaDevAttrConcurrentManagedAccess: *value = p.concurrentManagedAccess; break;
+        case cudaDevAttrMaxSharedMemoryPerMultiprocessor:
+            *value = static_cast<int>(p.sharedMemPerMultiprocessor);
+            break;
+        case cudaDevAttrMaxRegistersPerMultiprocessor: *value = p.regsPerMultiprocessor; break;
+        case cudaDevAttrMaxBlocksPerMultiprocessor: *value = p.maxBlocksPerMultiProcessor; break;
+        default: *value = 0; break;
     }
     return true;
 }
@@ -559,7 +563,8 @@ void releaseDevice(void* pointer, const char* call) {
         if (inside)
             fail(call, "%p is not the start of its allocation (%p)", pointer,
                  reinterpret_cast<void*>(inside->start));
-        if (gone && gone->start == p) fail(call, "%p was released before (double release)", pointer);
+        if (gone && gone->start == p)
+            fail(call, "%p was released before (double release)", pointer);
         if (gone) fail(call, "%p lies in device memory released before", pointer);
         if (p >= s.arenaBase && p < s.arenaEnd)
             fail(call, "%p lies outside every device allocation", pointer);
@@ -594,10 +599,8 @@ void releaseDevice(void* pointer, const char* call) {
     s.released[a.start] = a;
     // Back to the default key, so that released pages merge with the guard
     // pages into one mapping instead of one per allocation ever made.
-    if (s.pkey >= 0)
-        pkey_mprotect(pages, a.pageBytes, PROT_NONE, 0);
-    else
-        mprotect(pages, a.pageBytes, PROT_NONE);
+    if (s.pkey >= 0) pkey_mprotect(pages, a.pageBytes, PROT_NONE, 0);
+    else mprotect(pages, a.pageBytes, PROT_NONE);
     madvise(pages, a.pageBytes, MADV_DONTNEED);
 }
 
@@ -692,7 +695,8 @@ std::size_t plixStandinCallSites(char* buffer, std::size_t size) {
     {
         State& s = state();
         std::lock_guard<std::mutex> guard(s.mutex);
-        for (const auto& site : s.sites) list += site.first + " " + std::to_string(site.second) + "\n";
+        for (const auto& site : s.sites)
+            list += site.first + " " + std::to_string(site.second) + "\n";
     }
     if (buffer && size > 0) {
         const std::size_t n = std::min(list.size(), size - 1);

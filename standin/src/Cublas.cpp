@@ -54,18 +54,18 @@ T* element(T* x, int n, int inc, int i) {
 
 template <typename T>
 void requireVector(const T* x, int n, int inc, const char* call, const char* what) {
-    std::uint64_t span = std::uint64_t(n - 1) * std::uint64_t(inc < 0 ? -std::int64_t(inc) : inc) + 1;
-    if (span > SIZE_MAX / sizeof(T)) fail(call, "%s %p: %d elements at increment %d overflow", what,
-                                          static_cast<const void*>(x), n, inc);
+    std::uint64_t span =
+        std::uint64_t(n - 1) * std::uint64_t(inc < 0 ? -std::int64_t(inc) : inc) + 1;
+    if (span > SIZE_MAX / sizeof(T))
+        fail(call, "%s %p: %d elements at increment %d overflow", what, static_cast<const void*>(x),
+             n, inc);
     requireDevice(x, std::size_t(span) * sizeof(T), call, what);
 }
 
 template <typename T>
 T readScalar(cublasHandle_t handle, const T* alpha, const char* call) {
-    if (handle->mode == CUBLAS_POINTER_MODE_DEVICE)
-        requireDevice(alpha, sizeof(T), call, "scalar");
-    else
-        requireHost(alpha, sizeof(T), call, "scalar");
+    if (handle->mode == CUBLAS_POINTER_MODE_DEVICE) requireDevice(alpha, sizeof(T), call, "scalar");
+    else requireHost(alpha, sizeof(T), call, "scalar");
     return *alpha;
 }
 
@@ -73,18 +73,31 @@ template <typename T>
 void writeResult(cublasHandle_t handle, T* result, T value, const char* call) {
     if (handle->mode == CUBLAS_POINTER_MODE_DEVICE)
         requireDevice(result, sizeof(T), call, "result");
-    else
-        requireHost(result, sizeof(T), call, "result");
+    else requireHost(result, sizeof(T), call, "result");
     *result = value;
 }
 
 // The element types as the loops see them (same layout as cuComplex).
-template <typename T> struct Value { using type = T; };
-template <> struct Value<cuComplex> { using type = std::complex<float>; };
-template <> struct Value<cuDoubleComplex> { using type = std::complex<double>; };
+template <typename T>
+struct Value {
+    using type = T;
+};
+template <>
+struct Value<cuComplex> {
+    using type = std::complex<float>;
+};
+template <>
+struct Value<cuDoubleComplex> {
+    using type = std::complex<double>;
+};
 
-template <typename T> T* values(T* p) { return p; }
-inline std::complex<float>* values(cuComplex* p) { return reinterpret_cast<std::complex<float>*>(p); }
+template <typename T>
+T* values(T* p) {
+    return p;
+}
+inline std::complex<float>* values(cuComplex* p) {
+    return reinterpret_cast<std::complex<float>*>(p);
+}
 inline const std::complex<float>* values(const cuComplex* p) {
     return reinterpret_cast<const std::complex<float>*>(p);
 }
@@ -95,12 +108,30 @@ inline const std::complex<double>* values(const cuDoubleComplex* p) {
     return reinterpret_cast<const std::complex<double>*>(p);
 }
 
-template <typename T> T conjugate(T v) { return v; }
-template <typename T> std::complex<T> conjugate(std::complex<T> v) { return std::conj(v); }
-template <typename T> T realPart(T v) { return v; }
-template <typename T> T realPart(std::complex<T> v) { return v.real(); }
-template <typename T> T imagPart(T) { return T(0); }
-template <typename T> T imagPart(std::complex<T> v) { return v.imag(); }
+template <typename T>
+T conjugate(T v) {
+    return v;
+}
+template <typename T>
+std::complex<T> conjugate(std::complex<T> v) {
+    return std::conj(v);
+}
+template <typename T>
+T realPart(T v) {
+    return v;
+}
+template <typename T>
+T realPart(std::complex<T> v) {
+    return v.real();
+}
+template <typename T>
+T imagPart(T) {
+    return T(0);
+}
+template <typename T>
+T imagPart(std::complex<T> v) {
+    return v.imag();
+}
 
 // Scaled sum of squares of one component, in R: scale^2 ssq stays the sum
 // of the squares seen so far without overflowing or underflowing on the way.
@@ -148,8 +179,8 @@ cublasStatus_t copy(const char* call, cublasHandle_t handle, int n, const T* x, 
 // cublasDotEx's execution types): computed in the precision of <t>; here in
 // storage order.
 template <typename T>
-cublasStatus_t dot(const char* call, cublasHandle_t handle, int n, const T* x, int incx,
-                   const T* y, int incy, T* result) {
+cublasStatus_t dot(const char* call, cublasHandle_t handle, int n, const T* x, int incx, const T* y,
+                   int incy, T* result) {
     CallScope scope(call);
     if (cublasStatus_t s = begin(scope, handle, call)) return s;
     using V = typename Value<T>::type;
@@ -302,8 +333,8 @@ cublasStatus_t cublasZcopy_v2(cublasHandle_t handle, int n, const cuDoubleComple
     return copy("cublasZcopy_v2", handle, n, x, incx, y, incy);
 }
 
-cublasStatus_t cublasSdot_v2(cublasHandle_t handle, int n, const float* x, int incx,
-                             const float* y, int incy, float* result) {
+cublasStatus_t cublasSdot_v2(cublasHandle_t handle, int n, const float* x, int incx, const float* y,
+                             int incy, float* result) {
     return dot("cublasSdot_v2", handle, n, x, incx, y, incy, result);
 }
 cublasStatus_t cublasDdot_v2(cublasHandle_t handle, int n, const double* x, int incx,

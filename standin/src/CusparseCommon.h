@@ -158,11 +158,11 @@ T load(const void* p, std::size_t index = 0) {
 template <class F>
 cusparseStatus_t withValueType(cudaDataType type, F&& f) {
     switch (type) {
-    case CUDA_R_32F: return f(float{});
-    case CUDA_R_64F: return f(double{});
-    case CUDA_C_32F: return f(std::complex<float>{});
-    case CUDA_C_64F: return f(std::complex<double>{});
-    default: return CUSPARSE_STATUS_NOT_SUPPORTED;
+        case CUDA_R_32F: return f(float{});
+        case CUDA_R_64F: return f(double{});
+        case CUDA_C_32F: return f(std::complex<float>{});
+        case CUDA_C_64F: return f(std::complex<double>{});
+        default: return CUSPARSE_STATUS_NOT_SUPPORTED;
     }
 }
 

@@ -32,8 +32,8 @@ std::size_t conversionBufferBytes(int m, int n, int nnz) {
 // Contract (cusparseCsr2cscEx2): the order of entries with equal row and
 // column is not documented; strictest reading: not their storage order, so
 // runs of equal keys come out reversed.
-void reverseEqualKeys(int n, int base, std::size_t valueBytes, char* cscVal,
-                      const int* cscColPtr, int* cscRowInd) {
+void reverseEqualKeys(int n, int base, std::size_t valueBytes, char* cscVal, const int* cscColPtr,
+                      int* cscRowInd) {
     std::vector<char> swap(valueBytes);
     for (int j = 0; j < n; ++j) {
         int p = cscColPtr[j] - base;

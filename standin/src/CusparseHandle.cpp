@@ -24,12 +24,12 @@ Registry& registry() {
 
 const char* kindName(Kind kind) {
     switch (kind) {
-    case Kind::Handle: return "cuSPARSE handle";
-    case Kind::MatDescr: return "matrix descriptor";
-    case Kind::Ilu0Info: return "csrilu02 info";
-    case Kind::DnVec: return "dense vector descriptor";
-    case Kind::SpMat: return "sparse matrix descriptor";
-    case Kind::SpSV: return "SpSV descriptor";
+        case Kind::Handle: return "cuSPARSE handle";
+        case Kind::MatDescr: return "matrix descriptor";
+        case Kind::Ilu0Info: return "csrilu02 info";
+        case Kind::DnVec: return "dense vector descriptor";
+        case Kind::SpMat: return "sparse matrix descriptor";
+        case Kind::SpSV: return "SpSV descriptor";
     }
     return "object";
 }
@@ -78,10 +78,8 @@ void requireArray(const void* p, std::size_t bytes, const char* call, const char
 // Contract (cusparseSetPointerMode): scalars live where the pointer mode says.
 void requireScalar(const cusparseContext* handle, const void* p, std::size_t bytes,
                    const char* call, const char* what) {
-    if (handle->pointerMode == CUSPARSE_POINTER_MODE_DEVICE)
-        requireDevice(p, bytes, call, what);
-    else
-        requireHost(p, bytes, call, what);
+    if (handle->pointerMode == CUSPARSE_POINTER_MODE_DEVICE) requireDevice(p, bytes, call, what);
+    else requireHost(p, bytes, call, what);
 }
 
 // Contract (CSR format): offsets from the base to nnz + base, indices in range.
@@ -120,11 +118,11 @@ uint64_t digest(const void* p, std::size_t bytes, uint64_t seed) {
 
 std::size_t elementBytes(cudaDataType type) {
     switch (type) {
-    case CUDA_R_32F: return 4;
-    case CUDA_R_64F: return 8;
-    case CUDA_C_32F: return 8;
-    case CUDA_C_64F: return 16;
-    default: return 0;
+        case CUDA_R_32F: return 4;
+        case CUDA_R_64F: return 8;
+        case CUDA_C_32F: return 8;
+        case CUDA_C_64F: return 16;
+        default: return 0;
     }
 }
 
@@ -206,19 +204,20 @@ cusparseStatus_t cusparseGetVersion(cusparseHandle_t handle, int* version) {
 const char* cusparseGetErrorName(cusparseStatus_t status) {
     CallScope scope("cusparseGetErrorName");
     switch (status) {
-    case CUSPARSE_STATUS_SUCCESS: return "CUSPARSE_STATUS_SUCCESS";
-    case CUSPARSE_STATUS_NOT_INITIALIZED: return "CUSPARSE_STATUS_NOT_INITIALIZED";
-    case CUSPARSE_STATUS_ALLOC_FAILED: return "CUSPARSE_STATUS_ALLOC_FAILED";
-    case CUSPARSE_STATUS_INVALID_VALUE: return "CUSPARSE_STATUS_INVALID_VALUE";
-    case CUSPARSE_STATUS_ARCH_MISMATCH: return "CUSPARSE_STATUS_ARCH_MISMATCH";
-    case CUSPARSE_STATUS_MAPPING_ERROR: return "CUSPARSE_STATUS_MAPPING_ERROR";
-    case CUSPARSE_STATUS_EXECUTION_FAILED: return "CUSPARSE_STATUS_EXECUTION_FAILED";
-    case CUSPARSE_STATUS_INTERNAL_ERROR: return "CUSPARSE_STATUS_INTERNAL_ERROR";
-    case CUSPARSE_STATUS_MATRIX_TYPE_NOT_SUPPORTED:
-        return "CUSPARSE_STATUS_MATRIX_TYPE_NOT_SUPPORTED";
-    case CUSPARSE_STATUS_ZERO_PIVOT: return "CUSPARSE_STATUS_ZERO_PIVOT";
-    case CUSPARSE_STATUS_NOT_SUPPORTED: return "CUSPARSE_STATUS_NOT_SUPPORTED";
-    case CUSPARSE_STATUS_INSUFFICIENT_RESOURCES: return "CUSPARSE_STATUS_INSUFFICIENT_RESOURCES";
+        case CUSPARSE_STATUS_SUCCESS: return "CUSPARSE_STATUS_SUCCESS";
+        case CUSPARSE_STATUS_NOT_INITIALIZED: return "CUSPARSE_STATUS_NOT_INITIALIZED";
+        case CUSPARSE_STATUS_ALLOC_FAILED: return "CUSPARSE_STATUS_ALLOC_FAILED";
+        case CUSPARSE_STATUS_INVALID_VALUE: return "CUSPARSE_STATUS_INVALID_VALUE";
+        case CUSPARSE_STATUS_ARCH_MISMATCH: return "CUSPARSE_STATUS_ARCH_MISMATCH";
+        case CUSPARSE_STATUS_MAPPING_ERROR: return "CUSPARSE_STATUS_MAPPING_ERROR";
+        case CUSPARSE_STATUS_EXECUTION_FAILED: return "CUSPARSE_STATUS_EXECUTION_FAILED";
+        case CUSPARSE_STATUS_INTERNAL_ERROR: return "CUSPARSE_STATUS_INTERNAL_ERROR";
+        case CUSPARSE_STATUS_MATRIX_TYPE_NOT_SUPPORTED:
+            return "CUSPARSE_STATUS_MATRIX_TYPE_NOT_SUPPORTED";
+        case CUSPARSE_STATUS_ZERO_PIVOT: return "CUSPARSE_STATUS_ZERO_PIVOT";
+        case CUSPARSE_STATUS_NOT_SUPPORTED: return "CUSPARSE_STATUS_NOT_SUPPORTED";
+        case CUSPARSE_STATUS_INSUFFICIENT_RESOURCES:
+            return "CUSPARSE_STATUS_INSUFFICIENT_RESOURCES";
     }
     return "CUSPARSE_STATUS_UNKNOWN";
 }
@@ -226,18 +225,18 @@ const char* cusparseGetErrorName(cusparseStatus_t status) {
 const char* cusparseGetErrorString(cusparseStatus_t status) {
     CallScope scope("cusparseGetErrorString");
     switch (status) {
-    case CUSPARSE_STATUS_SUCCESS: return "success";
-    case CUSPARSE_STATUS_NOT_INITIALIZED: return "initialization error";
-    case CUSPARSE_STATUS_ALLOC_FAILED: return "out of memory";
-    case CUSPARSE_STATUS_INVALID_VALUE: return "invalid value";
-    case CUSPARSE_STATUS_ARCH_MISMATCH: return "architecture mismatch";
-    case CUSPARSE_STATUS_MAPPING_ERROR: return "mapping error";
-    case CUSPARSE_STATUS_EXECUTION_FAILED: return "execution failed";
-    case CUSPARSE_STATUS_INTERNAL_ERROR: return "internal operation failed";
-    case CUSPARSE_STATUS_MATRIX_TYPE_NOT_SUPPORTED: return "matrix type not supported";
-    case CUSPARSE_STATUS_ZERO_PIVOT: return "zero pivot";
-    case CUSPARSE_STATUS_NOT_SUPPORTED: return "operation not supported";
-    case CUSPARSE_STATUS_INSUFFICIENT_RESOURCES: return "insufficient resources";
+        case CUSPARSE_STATUS_SUCCESS: return "success";
+        case CUSPARSE_STATUS_NOT_INITIALIZED: return "initialization error";
+        case CUSPARSE_STATUS_ALLOC_FAILED: return "out of memory";
+        case CUSPARSE_STATUS_INVALID_VALUE: return "invalid value";
+        case CUSPARSE_STATUS_ARCH_MISMATCH: return "architecture mismatch";
+        case CUSPARSE_STATUS_MAPPING_ERROR: return "mapping error";
+        case CUSPARSE_STATUS_EXECUTION_FAILED: return "execution failed";
+        case CUSPARSE_STATUS_INTERNAL_ERROR: return "internal operation failed";
+        case CUSPARSE_STATUS_MATRIX_TYPE_NOT_SUPPORTED: return "matrix type not supported";
+        case CUSPARSE_STATUS_ZERO_PIVOT: return "zero pivot";
+        case CUSPARSE_STATUS_NOT_SUPPORTED: return "operation not supported";
+        case CUSPARSE_STATUS_INSUFFICIENT_RESOURCES: return "insufficient resources";
     }
     return "unknown error";
 }
@@ -316,7 +315,8 @@ cusparseStatus_t cusparseDestroyMatDescr(cusparseMatDescr_t descrA) {
         requireLive(descrA, Kind::MatDescr, "cusparseGetMat" #Name, "descrA");     \
         if (!descrA->field##Set)                                                   \
             fail("cusparseGetMat" #Name,                                           \
-                 "the " what " of descrA %p was never set: cusparseCreateMatDescr " \
+                 "the " what                                                       \
+                 " of descrA %p was never set: cusparseCreateMatDescr "            \
                  "leaves it uninitialised",                                        \
                  static_cast<const void*>(descrA));                                \
         return descrA->field;                                                      \

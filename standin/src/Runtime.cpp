@@ -63,11 +63,11 @@ void requireEvent(cudaEvent_t e, const char* call) {
 
 const char* kindName(cudaMemcpyKind kind) {
     switch (kind) {
-    case cudaMemcpyHostToHost: return "host-to-host copy";
-    case cudaMemcpyHostToDevice: return "host-to-device copy";
-    case cudaMemcpyDeviceToHost: return "device-to-host copy";
-    case cudaMemcpyDeviceToDevice: return "device-to-device copy";
-    default: return "copy of inferred direction";
+        case cudaMemcpyHostToHost: return "host-to-host copy";
+        case cudaMemcpyHostToDevice: return "host-to-device copy";
+        case cudaMemcpyDeviceToHost: return "device-to-host copy";
+        case cudaMemcpyDeviceToDevice: return "device-to-device copy";
+        default: return "copy of inferred direction";
     }
 }
 
@@ -77,10 +77,8 @@ void requireSide(const void* p, std::size_t bytes, bool device, const char* call
                  cudaMemcpyKind kind) {
     char what[96];
     std::snprintf(what, sizeof what, "%s of a %s", side, kindName(kind));
-    if (device)
-        requireDevice(p, bytes, call, what);
-    else
-        requireHost(p, bytes, call, what);
+    if (device) requireDevice(p, bytes, call, what);
+    else requireHost(p, bytes, call, what);
 }
 
 bool validKind(cudaMemcpyKind kind) {
@@ -134,8 +132,8 @@ cudaError_t copy2D(const char* call, const CallScope& scope, void* dst, std::siz
     requireSide(dst, rows * dpitch + width, dstDevice, call, "destination", kind);
     requireSide(src, rows * spitch + width, srcDevice, call, "source", kind);
     for (std::size_t r = 0; r < height; ++r)
-        std::memmove(static_cast<char*>(dst) + r * dpitch, static_cast<const char*>(src) + r * spitch,
-                     width);
+        std::memmove(static_cast<char*>(dst) + r * dpitch,
+                     static_cast<const char*>(src) + r * spitch, width);
     return cudaSuccess;
 }
 
@@ -258,32 +256,32 @@ cudaError_t cudaPointerGetAttributes(cudaPointerAttributes* attributes, const vo
     std::memset(&a, 0, sizeof a);
     void* p = const_cast<void*>(ptr);
     switch (where.place) {
-    case Place::Host:
-        a.type = cudaMemoryTypeUnregistered;
-        a.device = -2;
-        a.hostPointer = p;
-        break;
-    case Place::Pinned:
-        a.type = cudaMemoryTypeHost;
-        a.device = where.device;
-        a.devicePointer = p;
-        a.hostPointer = p;
-        break;
-    case Place::Device:
-        a.type = cudaMemoryTypeDevice;
-        a.device = where.device;
-        a.devicePointer = p;
-        break;
-    case Place::Managed:
-        a.type = cudaMemoryTypeManaged;
-        a.device = where.device;
-        a.devicePointer = p;
-        a.hostPointer = p;
-        break;
-    case Place::Released:
-    case Place::Arena:
-        fail("cudaPointerGetAttributes", "pointer %p lies in released or unallocated device memory",
-             ptr);
+        case Place::Host:
+            a.type = cudaMemoryTypeUnregistered;
+            a.device = -2;
+            a.hostPointer = p;
+            break;
+        case Place::Pinned:
+            a.type = cudaMemoryTypeHost;
+            a.device = where.device;
+            a.devicePointer = p;
+            a.hostPointer = p;
+            break;
+        case Place::Device:
+            a.type = cudaMemoryTypeDevice;
+            a.device = where.device;
+            a.devicePointer = p;
+            break;
+        case Place::Managed:
+            a.type = cudaMemoryTypeManaged;
+            a.device = where.device;
+            a.devicePointer = p;
+            a.hostPointer = p;
+            break;
+        case Place::Released:
+        case Place::Arena:
+            fail("cudaPointerGetAttributes",
+                 "pointer %p lies in released or unallocated device memory", ptr);
     }
     *attributes = a;
     return cudaSuccess;
@@ -424,10 +422,10 @@ cudaError_t cudaDriverGetVersion(int* driverVersion) {
     if (scope.injected()) return finish(static_cast<cudaError_t>(scope.injected()));
     cudaError_t e = deviceAvailability();
     // Without a driver the runtime answers version 0.
-    *driverVersion = e == cudaErrorInsufficientDriver || e == cudaErrorNoDevice ||
-                             e == cudaErrorStubLibrary
-                         ? 0
-                         : CUDART_VERSION;
+    *driverVersion =
+        e == cudaErrorInsufficientDriver || e == cudaErrorNoDevice || e == cudaErrorStubLibrary
+            ? 0
+            : CUDART_VERSION;
     return cudaSuccess;
 }
 

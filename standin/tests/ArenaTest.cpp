@@ -65,7 +65,8 @@ TEST_F(ArenaTest, CopiesInEveryDirectionKeepTheBytes) {
     double* a = upload(host);
     double* b = nullptr;
     ASSERT_EQ(cudaMalloc(reinterpret_cast<void**>(&b), host.size() * sizeof(double)), cudaSuccess);
-    ASSERT_EQ(cudaMemcpy(b, a, host.size() * sizeof(double), cudaMemcpyDeviceToDevice), cudaSuccess);
+    ASSERT_EQ(cudaMemcpy(b, a, host.size() * sizeof(double), cudaMemcpyDeviceToDevice),
+              cudaSuccess);
     EXPECT_EQ(download(b, host.size()), host);
     // cudaMemcpyDefault infers where each side lives.
     std::vector<double> back(host.size());
@@ -73,9 +74,9 @@ TEST_F(ArenaTest, CopiesInEveryDirectionKeepTheBytes) {
               cudaSuccess);
     EXPECT_EQ(back, host);
     std::vector<double> copy(host.size());
-    ASSERT_EQ(cudaMemcpy(copy.data(), host.data(), host.size() * sizeof(double),
-                         cudaMemcpyHostToHost),
-              cudaSuccess);
+    ASSERT_EQ(
+        cudaMemcpy(copy.data(), host.data(), host.size() * sizeof(double), cudaMemcpyHostToHost),
+        cudaSuccess);
     EXPECT_EQ(copy, host);
     ASSERT_EQ(cudaMemcpyAsync(a, copy.data(), 8, cudaMemcpyHostToDevice, 0), cudaSuccess);
     EXPECT_EQ(cudaMemcpy(a, host.data(), 8, static_cast<cudaMemcpyKind>(7)),
@@ -179,15 +180,17 @@ TEST_F(ArenaDeathTest, HostPointerAsDeviceMemory) {
     EXPECT_DEATH(cudaMemcpy(host.data(), host.data() + 32, 16, cudaMemcpyHostToDevice),
                  "plix stand-in: cudaMemcpy: destination of a host-to-device copy 0x[0-9a-f]+ is "
                  "host memory");
-    EXPECT_DEATH(cudaMemset(host.data(), 0, 8), "cudaMemset: destination 0x[0-9a-f]+ is host memory");
+    EXPECT_DEATH(cudaMemset(host.data(), 0, 8),
+                 "cudaMemset: destination 0x[0-9a-f]+ is host memory");
     EXPECT_DEATH(cudaFree(host.data()), "cudaFree: 0x[0-9a-f]+ is host memory");
 }
 
 TEST_F(ArenaDeathTest, DirectionNotMatchingWhereThePointersLive) {
     std::vector<char> host(64);
     char* d = upload(host);
-    EXPECT_DEATH(cudaMemcpy(d, host.data(), 16, cudaMemcpyDeviceToHost),
-                 "cudaMemcpy: destination of a device-to-host copy 0x[0-9a-f]+ .* is device memory");
+    EXPECT_DEATH(
+        cudaMemcpy(d, host.data(), 16, cudaMemcpyDeviceToHost),
+        "cudaMemcpy: destination of a device-to-host copy 0x[0-9a-f]+ .* is device memory");
     EXPECT_DEATH(cudaMemcpy(host.data(), d, 16, cudaMemcpyHostToHost),
                  "cudaMemcpy: source of a host-to-host copy 0x[0-9a-f]+ .* is device memory");
     EXPECT_DEATH(cudaMemcpy(d, d + 32, 16, cudaMemcpyHostToDevice),
@@ -231,7 +234,8 @@ TEST_F(ArenaDeathTest, WrongDevice) {
     EXPECT_DEATH(cudaMemcpy(host.data(), d, 8, cudaMemcpyDeviceToHost),
                  "cudaMemcpy: source of a device-to-host copy 0x[0-9a-f]+ was allocated on device "
                  "0, but device 1 is current");
-    EXPECT_DEATH(cudaFree(d), "cudaFree: 0x[0-9a-f]+ was allocated on device 0, but device 1 is current");
+    EXPECT_DEATH(cudaFree(d),
+                 "cudaFree: 0x[0-9a-f]+ was allocated on device 0, but device 1 is current");
     ASSERT_EQ(cudaSetDevice(0), cudaSuccess);
     EXPECT_EQ(cudaFree(d), cudaSuccess);
 }
@@ -320,13 +324,15 @@ TEST_F(ArenaTest, KernelScopesNest) {
 }
 
 TEST_F(ArenaDeathTest, LeavingAScopeNeverEntered) {
-    EXPECT_DEATH(plixStandinLeaveKernelScope(), "plixStandinLeaveKernelScope: leaving a device scope");
+    EXPECT_DEATH(plixStandinLeaveKernelScope(),
+                 "plixStandinLeaveKernelScope: leaving a device scope");
 }
 
 // With protection keys, access is per thread: one thread inside a scope
 // reads device memory while another thread, at the same time, faults.
 TEST_F(ArenaDeathTest, AccessBelongsToTheThreadInsideTheCall) {
-    if (!protectionKeys()) GTEST_SKIP() << "one lock over all device work: access is not per thread";
+    if (!protectionKeys())
+        GTEST_SKIP() << "one lock over all device work: access is not per thread";
     std::vector<int> host{5, 6, 7};
     int* d = upload(host);
     EXPECT_DEATH(
@@ -412,8 +418,9 @@ TEST_F(ArenaTest, SecondThreadWaitsOnlyUnderTheLock) {
         // a fifth of a second gives a broken lock the chance to show.
         {
             std::unique_lock<std::mutex> lock(m);
-            cv.wait_for(lock, protectionKeys() ? std::chrono::milliseconds(60000)
-                                               : std::chrono::milliseconds(200),
+            cv.wait_for(lock,
+                        protectionKeys() ? std::chrono::milliseconds(60000)
+                                         : std::chrono::milliseconds(200),
                         [&] { return bool(copied); });
         }
         // Under the lock the other thread cannot have finished its copy.

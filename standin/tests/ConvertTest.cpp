@@ -29,11 +29,11 @@ protected:
         int* dColPtr = upload(std::vector<int>(cols + 1));
         int* dRowInd = upload(std::vector<int>(nnz));
         double* dCsc = upload(std::vector<double>(nnz));
-        ASSERT_EQ(cusparseCsr2cscEx2_bufferSize(handle_, rows, cols, nnz, dValues, dRowPtr, dColInd,
-                                                dCsc, dColPtr, dRowInd, CUDA_R_64F,
-                                                CUSPARSE_ACTION_NUMERIC, CUSPARSE_INDEX_BASE_ZERO,
-                                                CUSPARSE_CSR2CSC_ALG1, bytes),
-                  CUSPARSE_STATUS_SUCCESS);
+        ASSERT_EQ(
+            cusparseCsr2cscEx2_bufferSize(handle_, rows, cols, nnz, dValues, dRowPtr, dColInd, dCsc,
+                                          dColPtr, dRowInd, CUDA_R_64F, CUSPARSE_ACTION_NUMERIC,
+                                          CUSPARSE_INDEX_BASE_ZERO, CUSPARSE_CSR2CSC_ALG1, bytes),
+            CUSPARSE_STATUS_SUCCESS);
         void* buffer = nullptr;
         if (*bytes) {
             ASSERT_EQ(cudaMalloc(&buffer, *bytes), cudaSuccess);

@@ -57,7 +57,8 @@ std::size_t span(int n, int inc) { return n <= 0 ? 1 : std::size_t(n - 1) * std:
 
 TEST_F(CublasTest, DaxpyCopyDotOverIncrements) {
     for (const Strides& s : kStrides) {
-        std::vector<double> x = randomReals(span(s.n, s.incx), 1), y = randomReals(span(s.n, s.incy), 2);
+        std::vector<double> x = randomReals(span(s.n, s.incx), 1),
+                            y = randomReals(span(s.n, s.incy), 2);
         double* dx = upload(x);
         double* dy = upload(y);
         const double alpha = 0.75;
@@ -99,7 +100,8 @@ TEST_F(CublasTest, ZdotcConjugatesTheFirstVector) {
         cuDoubleComplex* da = upload(a);
         cuDoubleComplex* db = upload(b);
         Z want = 0;
-        for (int i = 0; i < s.n; ++i) want += std::conj(z(a[at(s.n, s.incx, i)])) * z(b[at(s.n, s.incy, i)]);
+        for (int i = 0; i < s.n; ++i)
+            want += std::conj(z(a[at(s.n, s.incx, i)])) * z(b[at(s.n, s.incy, i)]);
         ASSERT_EQ(cublasZdotc(handle, s.n, da, s.incx, db, s.incy, &r), CUBLAS_STATUS_SUCCESS);
         EXPECT_NEAR(std::abs(z(r) - want), 0, 1e-13);
         cudaFree(da);
@@ -128,7 +130,8 @@ TEST_F(CublasTest, SingleAndComplexRoutines) {
     for (int i = 0; i < n; ++i) {
         sdot += double(fx[i]) * fy[i];
         snorm += double(fx[i]) * fx[i];
-        std::complex<double> a(cuCrealf(cx[i]), cuCimagf(cx[i])), b(cuCrealf(cy[i]), cuCimagf(cy[i]));
+        std::complex<double> a(cuCrealf(cx[i]), cuCimagf(cx[i])),
+            b(cuCrealf(cy[i]), cuCimagf(cy[i]));
         cdot += std::conj(a) * b;
         cnorm += std::norm(a);
     }
@@ -180,8 +183,8 @@ TEST_F(CublasTest, SinglePrecisionDotAndNormAccumulateInSinglePrecision) {
     float f = -1;
     ASSERT_EQ(cublasSdot(handle, 4, dx, 1, dones, 1, &f), CUBLAS_STATUS_SUCCESS);
     EXPECT_EQ(f, 0.0f);  // 2 in double
-    std::vector<cuComplex> cx{make_cuComplex(big, 0.5f), make_cuComplex(1, 0),
-                              make_cuComplex(1, 0), make_cuComplex(-big, 0.5f)};
+    std::vector<cuComplex> cx{make_cuComplex(big, 0.5f), make_cuComplex(1, 0), make_cuComplex(1, 0),
+                              make_cuComplex(-big, 0.5f)};
     std::vector<cuComplex> cones(4, make_cuComplex(1, 0));
     cuComplex* dcx = upload(cx);
     cuComplex* dcones = upload(cones);
@@ -346,14 +349,18 @@ TEST_F(CublasDeathTest, MisuseAborts) {
                  "cublasDaxpy_v2: x 0x[0-9a-f]+ is host memory, not device memory");
     EXPECT_DEATH(cublasDdot(handle, 3, dx, 2, dx, 1, &r),
                  "cublasDdot_v2: x 0x[0-9a-f]+: 40 bytes run past the end of its allocation");
-    EXPECT_DEATH(cublasDaxpy(handle, 3, &one, dx, -2, dx, 1), "cublasDaxpy_v2: x 0x[0-9a-f]+: 40 bytes run past");
-    EXPECT_DEATH(cublasDnrm2(handle, 4, dx, 1, dx), "cublasDnrm2_v2: result 0x[0-9a-f]+ .* is device memory");
-    EXPECT_DEATH(cublasDscal(handle, 4, dx, dx, 1), "cublasDscal_v2: scalar 0x[0-9a-f]+ .* is device memory");
+    EXPECT_DEATH(cublasDaxpy(handle, 3, &one, dx, -2, dx, 1),
+                 "cublasDaxpy_v2: x 0x[0-9a-f]+: 40 bytes run past");
+    EXPECT_DEATH(cublasDnrm2(handle, 4, dx, 1, dx),
+                 "cublasDnrm2_v2: result 0x[0-9a-f]+ .* is device memory");
+    EXPECT_DEATH(cublasDscal(handle, 4, dx, dx, 1),
+                 "cublasDscal_v2: scalar 0x[0-9a-f]+ .* is device memory");
     cudaFree(dx);
     cublasHandle_t dead = nullptr;
     ASSERT_EQ(cublasCreate(&dead), CUBLAS_STATUS_SUCCESS);
     ASSERT_EQ(cublasDestroy(dead), CUBLAS_STATUS_SUCCESS);
-    EXPECT_DEATH(cublasDnrm2(dead, 1, nullptr, 1, &r), "cublasDnrm2_v2: handle 0x[0-9a-f]+ is not a live cuBLAS handle");
+    EXPECT_DEATH(cublasDnrm2(dead, 1, nullptr, 1, &r),
+                 "cublasDnrm2_v2: handle 0x[0-9a-f]+ is not a live cuBLAS handle");
 }
 
 TEST_F(CublasDeathTest, HandleOfAnotherDevice) {

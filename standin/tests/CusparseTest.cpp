@@ -45,10 +45,8 @@ cudaDataType cudaTypeOf() {
 
 template <class T>
 T conj(const T& v) {
-    if constexpr (isComplex<T>)
-        return std::conj(v);
-    else
-        return v;
+    if constexpr (isComplex<T>) return std::conj(v);
+    else return v;
 }
 
 template <class T>
@@ -58,10 +56,8 @@ double tolerance() {
 
 template <class T>
 T make(double re, double im) {
-    if constexpr (isComplex<T>)
-        return T(static_cast<RealOf<T>>(re), static_cast<RealOf<T>>(im));
-    else
-        return static_cast<T>(re);
+    if constexpr (isComplex<T>) return T(static_cast<RealOf<T>>(re), static_cast<RealOf<T>>(im));
+    else return static_cast<T>(re);
 }
 
 template <class T>
@@ -187,10 +183,8 @@ Csr<T> randomSorted(int n, int base, std::mt19937& rng) {
     std::bernoulli_distribution keep(0.5);
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
-            if (j == i)
-                entries[i].push_back({j, make<T>(4.0 + i, isComplex<T> ? 0.5 : 0.0)});
-            else if (keep(rng))
-                entries[i].push_back({j, randomValue<T>(rng)});
+            if (j == i) entries[i].push_back({j, make<T>(4.0 + i, isComplex<T> ? 0.5 : 0.0)});
+            else if (keep(rng)) entries[i].push_back({j, randomValue<T>(rng)});
     return Csr<T>::fromRows(n, entries, base);
 }
 
@@ -559,9 +553,8 @@ TEST_F(CusparseFixture, ProductArgumentStatuses) {
                                       d.vx, &one, d.vy, CUDA_R_64F, CUSPARSE_SPMV_COO_ALG1, &bytes),
               CUSPARSE_STATUS_NOT_SUPPORTED);
     // A null descriptor is one not initialised.
-    EXPECT_EQ(cusparseSpMV_bufferSize(handle, CUSPARSE_OPERATION_NON_TRANSPOSE, &one, nullptr,
-                                      d.vx, &one, d.vy, CUDA_R_64F, CUSPARSE_SPMV_ALG_DEFAULT,
-                                      &bytes),
+    EXPECT_EQ(cusparseSpMV_bufferSize(handle, CUSPARSE_OPERATION_NON_TRANSPOSE, &one, nullptr, d.vx,
+                                      &one, d.vy, CUDA_R_64F, CUSPARSE_SPMV_ALG_DEFAULT, &bytes),
               CUSPARSE_STATUS_NOT_INITIALIZED);
 }
 
@@ -813,8 +806,8 @@ TEST_F(CusparseFixture, BufferSizesMayBeZero) {
     for (cusparseOperation_t op :
          {CUSPARSE_OPERATION_NON_TRANSPOSE, CUSPARSE_OPERATION_TRANSPOSE}) {
         std::size_t bytes = 7;
-        ASSERT_EQ(cusparseSpMV_bufferSize(handle, op, &one, d.matrix, d.vx, &one, d.vy,
-                                          CUDA_R_64F, CUSPARSE_SPMV_ALG_DEFAULT, &bytes),
+        ASSERT_EQ(cusparseSpMV_bufferSize(handle, op, &one, d.matrix, d.vx, &one, d.vy, CUDA_R_64F,
+                                          CUSPARSE_SPMV_ALG_DEFAULT, &bytes),
                   CUSPARSE_STATUS_SUCCESS);
         EXPECT_EQ(bytes == 0, op == CUSPARSE_OPERATION_NON_TRANSPOSE) << op;
     }

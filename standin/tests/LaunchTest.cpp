@@ -35,7 +35,8 @@ TEST_F(LaunchTest, BlocksThenThreadsXFastest) {
     unsigned* order = nullptr;
     ASSERT_EQ(cudaMalloc(reinterpret_cast<void**>(&order), total * sizeof(unsigned)), cudaSuccess);
     Visit v{order, 0};
-    ASSERT_EQ(plixStandinLaunch("recordVisit", grid, block, 0, nullptr, recordVisit, &v), cudaSuccess);
+    ASSERT_EQ(plixStandinLaunch("recordVisit", grid, block, 0, nullptr, recordVisit, &v),
+              cudaSuccess);
     EXPECT_EQ(v.next, total);
     std::vector<unsigned> got = download(order, total);
     for (unsigned i = 0; i < total; ++i) ASSERT_EQ(got[i], i);
@@ -52,9 +53,9 @@ TEST_F(LaunchTest, FillCoversExactlyItsElements) {
     float* p = nullptr;
     ASSERT_EQ(cudaMalloc(reinterpret_cast<void**>(&p), n * sizeof(float)), cudaSuccess);
     std::tuple<float*, unsigned> args{p, n - 1};
-    ASSERT_EQ(plixStandinLaunch("fillOnes", dim3(32768, 2, 1), dim3(256), 0, nullptr, fillOnes,
-                                &args),
-              cudaSuccess);
+    ASSERT_EQ(
+        plixStandinLaunch("fillOnes", dim3(32768, 2, 1), dim3(256), 0, nullptr, fillOnes, &args),
+        cudaSuccess);
     std::vector<float> got = download(p, n);
     for (unsigned i = 0; i < n - 1; ++i) ASSERT_EQ(got[i], 1.0f) << i;
     EXPECT_TRUE(got[n - 1] != got[n - 1]);  // untouched: fresh memory
@@ -68,8 +69,8 @@ TEST_F(LaunchTest, BadGeometriesFailAndStayPending) {
     const struct {
         dim3 grid, block;
     } cases[] = {
-        {dim3(0, 1, 1), dim3(1)},       {dim3(1), dim3(0, 1, 1)},  {dim3(1), dim3(1025)},
-        {dim3(1), dim3(32, 32, 2)},     {dim3(1), dim3(1, 1, 65)}, {dim3(65536), dim3(1)},
+        {dim3(0, 1, 1), dim3(1)},   {dim3(1), dim3(0, 1, 1)},  {dim3(1), dim3(1025)},
+        {dim3(1), dim3(32, 32, 2)}, {dim3(1), dim3(1, 1, 65)}, {dim3(65536), dim3(1)},
         {dim3(1, 1, 2), dim3(1)},
     };
     for (const auto& c : cases) {

@@ -65,7 +65,8 @@ TEST_F(RuntimeTest, DeviceSetsAsTheTestGivesThem) {
     std::vector<plixStandinDevice> devices;
     for (int i = 0; i < 17; ++i) names.push_back("Device " + std::to_string(i));
     names[3] = "Tesla K40";
-    for (int i = 0; i < 17; ++i) devices.push_back({names[i].c_str(), 2 + i % 3, i % 2, {0, 0, 0}, 0});
+    for (int i = 0; i < 17; ++i)
+        devices.push_back({names[i].c_str(), 2 + i % 3, i % 2, {0, 0, 0}, 0});
     plixStandinSetDevices(devices.data(), 17);
     names.clear();  // the stand-in keeps its own copies
     int count = 0;
@@ -239,7 +240,8 @@ TEST_F(RuntimeTest, StickyErrorsStayUntilTheDeviceSetIsReplaced) {
 
 TEST_F(RuntimeTest, PendingErrorsArePerThread) {
     int x = 0;
-    EXPECT_EQ(cudaMemcpy(&x, &x, 0, static_cast<cudaMemcpyKind>(9)), cudaErrorInvalidMemcpyDirection);
+    EXPECT_EQ(cudaMemcpy(&x, &x, 0, static_cast<cudaMemcpyKind>(9)),
+              cudaErrorInvalidMemcpyDirection);
     cudaError_t other = cudaErrorUnknown;
     std::thread t([&] { other = cudaGetLastError(); });
     t.join();
@@ -296,7 +298,8 @@ TEST_F(RuntimeDeathTest, DeadHandles) {
     cudaStream_t s = nullptr;
     ASSERT_EQ(cudaStreamCreate(&s), cudaSuccess);
     ASSERT_EQ(cudaStreamDestroy(s), cudaSuccess);
-    EXPECT_DEATH(cudaStreamSynchronize(s), "cudaStreamSynchronize: stream 0x[0-9a-f]+ is not a live stream");
+    EXPECT_DEATH(cudaStreamSynchronize(s),
+                 "cudaStreamSynchronize: stream 0x[0-9a-f]+ is not a live stream");
     cudaEvent_t e = nullptr;
     ASSERT_EQ(cudaEventCreate(&e), cudaSuccess);
     ASSERT_EQ(cudaEventDestroy(e), cudaSuccess);
@@ -310,13 +313,15 @@ TEST_F(RuntimeDeathTest, StreamOfAnotherDevice) {
     ASSERT_EQ(cudaStreamCreate(&s), cudaSuccess);
     ASSERT_EQ(cudaSetDevice(1), cudaSuccess);
     int x = 0, y = 0;
-    EXPECT_DEATH(cudaMemcpyAsync(&y, &x, sizeof x, cudaMemcpyHostToHost, s),
-                 "cudaMemcpyAsync: stream 0x[0-9a-f]+ belongs to device 0, but device 1 is current");
+    EXPECT_DEATH(
+        cudaMemcpyAsync(&y, &x, sizeof x, cudaMemcpyHostToHost, s),
+        "cudaMemcpyAsync: stream 0x[0-9a-f]+ belongs to device 0, but device 1 is current");
     ASSERT_EQ(cudaSetDevice(0), cudaSuccess);
     EXPECT_EQ(cudaStreamDestroy(s), cudaSuccess);
 }
 
 TEST_F(RuntimeDeathTest, PinnedReleaseOfOtherMemory) {
     std::vector<char> host(8);
-    EXPECT_DEATH(cudaFreeHost(host.data()), "cudaFreeHost: 0x[0-9a-f]+ is not page-locked host memory");
+    EXPECT_DEATH(cudaFreeHost(host.data()),
+                 "cudaFreeHost: 0x[0-9a-f]+ is not page-locked host memory");
 }

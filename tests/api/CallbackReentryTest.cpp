@@ -17,7 +17,8 @@ using plixtest::Tridiagonal;
 
 const std::string kHandleText =
     "argument error: a callback must not call the library with the handle that runs it";
-const std::string kPlanText = "argument error: a callback must not use the plan of the call that runs it";
+const std::string kPlanText =
+    "argument error: a callback must not use the plan of the call that runs it";
 
 struct Reentry {
     plixSparseHandle own = nullptr;
@@ -82,8 +83,7 @@ const InnerCall kInnerCalls[] = {
          return plixSparseExecutePlan(r.other, r.plan, nullptr, &res);
      },
      &kPlanText},
-    {"destroying its plan", [](Reentry& r) { return plixSparseDestroyPlan(r.plan); },
-     &kPlanText},
+    {"destroying its plan", [](Reentry& r) { return plixSparseDestroyPlan(r.plan); }, &kPlanText},
     {"a solve of another plan on another handle",
      [](Reentry& r) {
          plixSparseResult res;
@@ -104,16 +104,16 @@ protected:
         ASSERT_EQ(plixSparseCreate(&r.other), plixSparseNoError);
         ASSERT_EQ(plixSparseCreatePlan(r.own, &r.plan), plixSparseNoError);
         ASSERT_EQ(plixSparseCreatePlan(r.other, &r.otherPlan), plixSparseNoError);
-        ASSERT_EQ(plixSparseSetDmatrixfreeData(r.other, r.otherPlan, nullptr, r.sys.n,
-                                               &plainProduct, &r.sys, r.otherX.data(),
-                                               r.sys.b.data()),
-                  plixSparseNoError);
+        ASSERT_EQ(
+            plixSparseSetDmatrixfreeData(r.other, r.otherPlan, nullptr, r.sys.n, &plainProduct,
+                                         &r.sys, r.otherX.data(), r.sys.b.data()),
+            plixSparseNoError);
         ASSERT_EQ(plixSparseSetCgSolver(r.other, r.otherPlan, nullptr), plixSparseNoError);
         if (GetParam() == Callback::product) {
-            ASSERT_EQ(plixSparseSetDmatrixfreeData(r.own, r.plan, nullptr, r.sys.n,
-                                                   &reentrantProduct, &r, r.x.data(),
-                                                   r.sys.b.data()),
-                      plixSparseNoError);
+            ASSERT_EQ(
+                plixSparseSetDmatrixfreeData(r.own, r.plan, nullptr, r.sys.n, &reentrantProduct, &r,
+                                             r.x.data(), r.sys.b.data()),
+                plixSparseNoError);
         } else {
             ASSERT_EQ(plixSparseSetDcsrData(r.own, r.plan, nullptr, r.sys.n, r.sys.nnz,
                                             r.sys.values.data(), r.sys.rowPtr.data(),
@@ -205,11 +205,11 @@ TEST(CallbackReentryChain, ACallBackIntoTheWaitingHandleIsRefused) {
     ASSERT_EQ(plixSparseCreate(&c.middle), plixSparseNoError);
     ASSERT_EQ(plixSparseCreatePlan(c.outer, &c.outerPlan), plixSparseNoError);
     ASSERT_EQ(plixSparseCreatePlan(c.middle, &c.middlePlan), plixSparseNoError);
-    ASSERT_EQ(plixSparseSetDmatrixfreeData(c.outer, c.outerPlan, nullptr, c.sys.n,
-                                           +outerProduct, &c, c.x.data(), c.sys.b.data()),
+    ASSERT_EQ(plixSparseSetDmatrixfreeData(c.outer, c.outerPlan, nullptr, c.sys.n, +outerProduct,
+                                           &c, c.x.data(), c.sys.b.data()),
               plixSparseNoError);
-    ASSERT_EQ(plixSparseSetDmatrixfreeData(c.middle, c.middlePlan, nullptr, c.sys.n,
-                                           +middleProduct, &c, c.y.data(), c.sys.b.data()),
+    ASSERT_EQ(plixSparseSetDmatrixfreeData(c.middle, c.middlePlan, nullptr, c.sys.n, +middleProduct,
+                                           &c, c.y.data(), c.sys.b.data()),
               plixSparseNoError);
     ASSERT_EQ(plixSparseSetCgSolver(c.outer, c.outerPlan, nullptr), plixSparseNoError);
     ASSERT_EQ(plixSparseSetCgSolver(c.middle, c.middlePlan, nullptr), plixSparseNoError);

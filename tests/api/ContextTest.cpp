@@ -200,8 +200,8 @@ TEST(Handle, DestroyFromItsOwnWorkerNeitherHangsNorFreesLiveState) {
     plixSparseHandle handle = g_selfDestroyed;
     plixSparseStatus inner = plixSparseUnspecifiedError;
     // What a matrix-free callback could do.
-    EXPECT_EQ(Iterative::dispatchJob(handle,
-                                     [&inner, handle](Context&) { inner = plixSparseDestroy(handle); }),
+    EXPECT_EQ(Iterative::dispatchJob(
+                  handle, [&inner, handle](Context&) { inner = plixSparseDestroy(handle); }),
               plixSparseNoError);
     EXPECT_EQ(inner, plixSparseNoError);
     // The worker leaves its loop after that job.

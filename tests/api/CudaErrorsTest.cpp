@@ -15,9 +15,7 @@
 
 namespace {
 
-std::string cudaText(int status) {
-    return cudaGetErrorString(static_cast<cudaError_t>(status));
-}
+std::string cudaText(int status) { return cudaGetErrorString(static_cast<cudaError_t>(status)); }
 
 TEST(CudaErrors, StatusesReachTheCallerByMeaning) {
     plixSparseHandle handle = nullptr;

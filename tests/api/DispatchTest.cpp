@@ -32,9 +32,7 @@ struct Row {
     std::string text;
 };
 
-std::string cudaText(int status) {
-    return cudaGetErrorString(static_cast<cudaError_t>(status));
-}
+std::string cudaText(int status) { return cudaGetErrorString(static_cast<cudaError_t>(status)); }
 
 class DispatchTest : public ::testing::Test {
 protected:
@@ -46,7 +44,9 @@ protected:
 TEST_F(DispatchTest, EveryKindOfFailureBecomesItsStatusAndText) {
     const std::vector<Row> rows = {
         {"no error with a summary",
-         [] { throw PlixSparseExceptionTemplate<plixSparseNoError>("converged after 3 iterations"); },
+         [] {
+             throw PlixSparseExceptionTemplate<plixSparseNoError>("converged after 3 iterations");
+         },
          plixSparseNoError, "converged after 3 iterations"},
         {"not converged",
          [] { throw PlixSparseExceptionTemplate<plixSparseNonConvergence>("gave up"); },
@@ -59,7 +59,8 @@ TEST_F(DispatchTest, EveryKindOfFailureBecomesItsStatusAndText) {
          "argument error: n >= 0"},
         {"plan", [] { Iterative::throwNullPlan("null plan"); }, plixSparsePlanError,
          "plan error: null plan"},
-        {"data format", [] { Iterative::throwDataFormatError("conversion from coo to csr failed"); },
+        {"data format",
+         [] { Iterative::throwDataFormatError("conversion from coo to csr failed"); },
          plixSparseDataFormatError, "error: conversion from coo to csr failed"},
         {"alignment", [] { Iterative::throwAlignmentError("x"); }, plixSparseAlignmentError,
          "error: x"},
@@ -71,26 +72,28 @@ TEST_F(DispatchTest, EveryKindOfFailureBecomesItsStatusAndText) {
          plixSparseRuntimeError, "cuda runtime error: " + cudaText(cudaErrorInvalidValue)},
         {"cublas", [] { throw cudalib::CublasException(13); }, plixSparseRuntimeError,
          "cublas runtime error: 13"},
-        {"cusparse", [] { throw cudalib::CusparseException(9, "ignored"); },
-         plixSparseRuntimeError, "cusparse runtime error: 9"},
+        {"cusparse", [] { throw cudalib::CusparseException(9, "ignored"); }, plixSparseRuntimeError,
+         "cusparse runtime error: 9"},
         {"out of memory", [] { throw std::bad_alloc(); }, plixSparseInsufficientMemory,
          "insufficient memory: std::bad_alloc"},
         {"device memory", [] { throw cudalib::CudaMemoryException("CUBLAS Allocation Failure"); },
          plixSparseInsufficientMemory, "insufficient memory: CUBLAS Allocation Failure"},
         {"standard container error", [] { std::vector<int>().at(3); }, plixSparseInternalError,
-         std::string("internal error: ") + [] {
-             try {
-                 std::vector<int>().at(3);
-             } catch (const std::out_of_range& e) {
-                 return std::string(e.what());
-             }
-             return std::string();
-         }()},
+         std::string("internal error: ") +
+             [] {
+                 try {
+                     std::vector<int>().at(3);
+                 } catch (const std::out_of_range& e) {
+                     return std::string(e.what());
+                 }
+                 return std::string();
+             }()},
         {"standard runtime error", [] { throw std::runtime_error("boom"); },
          plixSparseInternalError, "internal error: boom"},
         {"foreign class", [] { throw ForeignException{7}; }, plixSparseInternalError,
          "internal error: std::exception"},
-        {"foreign int", [] { throw 42; }, plixSparseInternalError, "internal error: std::exception"},
+        {"foreign int", [] { throw 42; }, plixSparseInternalError,
+         "internal error: std::exception"},
         {"bare stop flag", [] { throw plixSparseStagnated; }, plixSparseInternalError,
          "internal error: std::exception"},
     };
@@ -129,8 +132,9 @@ TEST_F(DispatchTest, NullHandleTouchesNoText) {
     EXPECT_EQ(plixSparseGetLastStatusString(nullptr, buf, sizeof buf),
               plixSparseHandleNotInitialized);
     EXPECT_STREQ(buf, "canary");
-    ASSERT_EQ(Iterative::dispatchJob(handle, [](Context&) { Iterative::throwNullPlan("null plan"); }),
-              plixSparsePlanError);
+    ASSERT_EQ(
+        Iterative::dispatchJob(handle, [](Context&) { Iterative::throwNullPlan("null plan"); }),
+        plixSparsePlanError);
     EXPECT_EQ(Iterative::dispatchJob(nullptr, [](Context&) {}), plixSparseHandleNotInitialized);
     EXPECT_EQ(plixtest::lastStatus(handle), "plan error: null plan");
 }

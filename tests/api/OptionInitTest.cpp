@@ -45,19 +45,20 @@ RecordCase makeCase(const std::string& name, plixSparseStatus (*init)(plixSparse
 std::vector<RecordCase> allRecords() {
     using namespace Iterative;
     return {
-        makeCase<plixSparseConfig>("config", plixSparseConfigInit, initConfig,
-                                   [](plixSparseConfig& r) {
-                                       r.relativeTolerance = 1e-6;
-                                       r.absoluteTolerance = 1e-50;
-                                       r.divergenceTolerance = 100000.0;
-                                       r.maxIterations = 10000;
-                                       r.maxRuntime = 0.0;
-                                       r.residualVector = nullptr;
-                                       r.useInitialGuess = 0;
-                                       r.useBestAnswer = 0;
-                                       r.useStagnationCheck = 1;
-                                   },
-                                   "config != 0"),
+        makeCase<plixSparseConfig>(
+            "config", plixSparseConfigInit, initConfig,
+            [](plixSparseConfig& r) {
+                r.relativeTolerance = 1e-6;
+                r.absoluteTolerance = 1e-50;
+                r.divergenceTolerance = 100000.0;
+                r.maxIterations = 10000;
+                r.maxRuntime = 0.0;
+                r.residualVector = nullptr;
+                r.useInitialGuess = 0;
+                r.useBestAnswer = 0;
+                r.useStagnationCheck = 1;
+            },
+            "config != 0"),
         makeCase<plixSparseHostOptions>("host", plixSparseHostOptionsInit, initHostOptions,
                                         [](plixSparseHostOptions& r) {
                                             r.reordering = plixSparseNoReordering;
@@ -85,8 +86,9 @@ std::vector<RecordCase> allRecords() {
                                        [](plixSparseCscOptions& r) { r.indexing = 0; }),
         makeCase<plixSparseCgOptions>("cg", plixSparseCgOptionsInit, initCgOptions,
                                       [](plixSparseCgOptions& r) { r.reserved = 0; }),
-        makeCase<plixSparseBicgOptions>("bicg", plixSparseBicgOptionsInit, initBicgOptions,
-                                        [](plixSparseBicgOptions& r) { r.useExplicitTranspose = 0; }),
+        makeCase<plixSparseBicgOptions>(
+            "bicg", plixSparseBicgOptionsInit, initBicgOptions,
+            [](plixSparseBicgOptions& r) { r.useExplicitTranspose = 0; }),
         makeCase<plixSparseBicgstabOptions>("bicgstab", plixSparseBicgstabOptionsInit,
                                             initBicgstabOptions,
                                             [](plixSparseBicgstabOptions& r) { r.reserved = 0; }),
@@ -101,11 +103,9 @@ std::vector<RecordCase> allRecords() {
                                          [](plixSparseEmptyOptions& r) { r.reserved = 0; }),
         makeCase<plixSparseJacobiOptions>("jacobi", plixSparseJacobiOptionsInit, initJacobiOptions,
                                           [](plixSparseJacobiOptions& r) { r.reserved = 0; }),
-        makeCase<plixSparseBlockjacobiOptions>("block jacobi", plixSparseBlockjacobiOptionsInit,
-                                               initBlockjacobiOptions,
-                                               [](plixSparseBlockjacobiOptions& r) {
-                                                   r.blockSize = 5;
-                                               }),
+        makeCase<plixSparseBlockjacobiOptions>(
+            "block jacobi", plixSparseBlockjacobiOptionsInit, initBlockjacobiOptions,
+            [](plixSparseBlockjacobiOptions& r) { r.blockSize = 5; }),
         makeCase<plixSparseIlu0Options>("ilu0", plixSparseIlu0OptionsInit, initIlu0Options,
                                         [](plixSparseIlu0Options& r) { r.reserved = 0; }),
         makeCase<plixSparseAinvOptions>("ainv", plixSparseAinvOptionsInit, initAinvOptions,

@@ -84,10 +84,10 @@ protected:
         ASSERT_EQ(plixSparseCreate(&handle), plixSparseNoError);
         for (int k = 0; k < 2; ++k) {
             ASSERT_EQ(plixSparseCreatePlan(handle, &plans[k]), plixSparseNoError);
-            ASSERT_EQ(plixSparseSetDcsrData(handle, plans[k], nullptr, sys.n, sys.nnz,
-                                            sys.values.data(), sys.rowPtr.data(),
-                                            sys.colInd.data(), x.data(), sys.b.data()),
-                      plixSparseNoError);
+            ASSERT_EQ(
+                plixSparseSetDcsrData(handle, plans[k], nullptr, sys.n, sys.nnz, sys.values.data(),
+                                      sys.rowPtr.data(), sys.colInd.data(), x.data(), sys.b.data()),
+                plixSparseNoError);
         }
         ASSERT_EQ(plixSparseSetCgSolver(handle, plans[0], nullptr), plixSparseNoError);
         ASSERT_EQ(plixSparseSetJacobiPreconditioner(handle, plans[0], nullptr), plixSparseNoError);

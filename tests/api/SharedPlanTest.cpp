@@ -29,10 +29,10 @@ protected:
         EXPECT_EQ(plixSparseDestroy(second), plixSparseNoError);
     }
     void setCsr() {
-        ASSERT_EQ(plixSparseSetDcsrData(first, plan, nullptr, sys.n, sys.nnz, sys.values.data(),
-                                        sys.rowPtr.data(), sys.colInd.data(), x.data(),
-                                        sys.b.data()),
-                  plixSparseNoError);
+        ASSERT_EQ(
+            plixSparseSetDcsrData(first, plan, nullptr, sys.n, sys.nnz, sys.values.data(),
+                                  sys.rowPtr.data(), sys.colInd.data(), x.data(), sys.b.data()),
+            plixSparseNoError);
     }
     // Runs body(handle) on one thread per handle, each `rounds` times; counts
     // the rounds whose body returned false.

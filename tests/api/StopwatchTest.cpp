@@ -76,7 +76,7 @@ void checkRealType() {
     struct Case {
         R value;
         bool finite;
-    } cases[] = {{R(0), true}, {R(-0.0), true}, {big, true},   {-big, true}, {tiny, true},
+    } cases[] = {{R(0), true}, {R(-0.0), true}, {big, true},  {-big, true}, {tiny, true},
                  {inf, false}, {-inf, false},   {nan, false}, {-nan, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

@@ -55,8 +55,8 @@ static long long soak(plixSparseHandle h, plixSparsePlan* plans, int period, lon
 
 int main(int argc, char** argv) {
     static const int rowPtr[N + 1] = {0, 2, 5, 8, 11, 14, 17, 20, 22};
-    static const int colInd[22] = {0, 1, 0, 1, 2, 1, 2, 3, 2, 3, 4, 3, 4, 5,
-                                   4, 5, 6, 5, 6, 7, 6, 7};
+    static const int colInd[22] = {0, 1, 0, 1, 2, 1, 2, 3, 2, 3, 4,
+                                   3, 4, 5, 4, 5, 6, 5, 6, 7, 6, 7};
     double a[22], x[N], b[N];
     long executes = argc > 1 ? atol(argv[1]) : 1000000L;
     plixSparseHandle h;
@@ -82,8 +82,8 @@ int main(int argc, char** argv) {
         return 1;
 
     one = soak(h, plans, 1, executes, x, b);
-    printf("%ld executes of one plan: resident memory grew by %lld bytes (limit 1 MB)\n",
-           executes, one);
+    printf("%ld executes of one plan: resident memory grew by %lld bytes (limit 1 MB)\n", executes,
+           one);
     if (one < 0 || one >= 1000000) failed = 1;
     two = soak(h, plans, 2, executes, x, b);
     printf("%ld executes alternating two plans: resident memory grew by %lld bytes (limit 8 MB)\n",

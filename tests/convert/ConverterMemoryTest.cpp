@@ -18,12 +18,11 @@
 namespace {
 
 
-using ValueTypes =
-    ::testing::Types<float, double, plixSparseFloatComplex, plixSparseDoubleComplex>;
+using ValueTypes = ::testing::Types<float, double, plixSparseFloatComplex, plixSparseDoubleComplex>;
 
 constexpr int kN = 3;
 constexpr int kNnz = 4;
-const char* const kPositions[6] = {"column-side input", "row indices",       "input values",
+const char* const kPositions[6] = {"column-side input", "row indices",        "input values",
                                    "output columns",    "output row offsets", "output values"};
 
 enum class Elsewhere { pageable, pinned, otherDevice };
@@ -38,7 +37,8 @@ const char* elsewhereName(Elsewhere e) {
 // outputs, filled with a pattern that a write would change.
 template <class T>
 std::vector<std::vector<unsigned char>> contents(bool csc) {
-    const std::vector<int> first = csc ? std::vector<int>{0, 2, 3, 4} : std::vector<int>{0, 2, 1, 0};
+    const std::vector<int> first =
+        csc ? std::vector<int>{0, 2, 3, 4} : std::vector<int>{0, 2, 1, 0};
     const std::vector<int> rows = {0, 2, 1, 2};
     std::vector<std::vector<unsigned char>> c(6);
     auto bytesOf = [](const void* p, size_t n) {

@@ -32,29 +32,50 @@ bool deviceAnswers() {
     return found;
 }
 
-#define REQUIRE_DEVICE()                                                                    \
-    do {                                                                                    \
-        if (!deviceAnswers()) GTEST_SKIP() << "no CUDA device answers on this machine";    \
+#define REQUIRE_DEVICE()                                                                \
+    do {                                                                                \
+        if (!deviceAnswers()) GTEST_SKIP() << "no CUDA device answers on this machine"; \
     } while (0)
 
 // The host and device converters of one value type, from the header's table.
 
-using ValueTypes =
-    ::testing::Types<float, double, plixSparseFloatComplex, plixSparseDoubleComplex>;
+using ValueTypes = ::testing::Types<float, double, plixSparseFloatComplex, plixSparseDoubleComplex>;
 
 // Distinct values, with a distinct imaginary part for the complex types.
-template <class T> T valueOf(int k) { return T(0.5 + k); }
-template <> plixSparseFloatComplex valueOf(int k) { return {0.5f + k, 1.0f - 0.25f * k}; }
-template <> plixSparseDoubleComplex valueOf(int k) { return {0.5 + k, 1.0 - 0.25 * k}; }
-template <class T> T sentinelValue() { return T(-99); }
-template <> plixSparseFloatComplex sentinelValue() { return {-99.0f, 7.0f}; }
-template <> plixSparseDoubleComplex sentinelValue() { return {-99.0, 7.0}; }
+template <class T>
+T valueOf(int k) {
+    return T(0.5 + k);
+}
+template <>
+plixSparseFloatComplex valueOf(int k) {
+    return {0.5f + k, 1.0f - 0.25f * k};
+}
+template <>
+plixSparseDoubleComplex valueOf(int k) {
+    return {0.5 + k, 1.0 - 0.25 * k};
+}
+template <class T>
+T sentinelValue() {
+    return T(-99);
+}
+template <>
+plixSparseFloatComplex sentinelValue() {
+    return {-99.0f, 7.0f};
+}
+template <>
+plixSparseDoubleComplex sentinelValue() {
+    return {-99.0, 7.0};
+}
 
 // Values as (re, im) pairs, so that gtest compares and prints them.
-template <class T> std::pair<double, double> parts(const T& v) { return {double(v), 0.0}; }
+template <class T>
+std::pair<double, double> parts(const T& v) {
+    return {double(v), 0.0};
+}
 std::pair<double, double> parts(const plixSparseFloatComplex& v) { return {v.re, v.im}; }
 std::pair<double, double> parts(const plixSparseDoubleComplex& v) { return {v.re, v.im}; }
-template <class T> std::vector<std::pair<double, double>> parts(const std::vector<T>& v) {
+template <class T>
+std::vector<std::pair<double, double>> parts(const std::vector<T>& v) {
     std::vector<std::pair<double, double>> p;
     for (const T& x : v) p.push_back(parts(x));
     return p;
@@ -240,8 +261,8 @@ Csr<T> runsSorted(Csr<T> c) {
     for (size_t k = 0; k < c.colInd.size();) {
         size_t end = k + 1;
         while (end < c.colInd.size() && c.colInd[end] == c.colInd[k] &&
-               std::find(c.rowPtr.begin(), c.rowPtr.end(),
-                         static_cast<int>(end) + c.rowPtr[0]) == c.rowPtr.end())
+               std::find(c.rowPtr.begin(), c.rowPtr.end(), static_cast<int>(end) + c.rowPtr[0]) ==
+                   c.rowPtr.end())
             ++end;
         std::sort(c.values.begin() + k, c.values.begin() + end,
                   [](const T& a, const T& b) { return parts(a) < parts(b); });
@@ -312,9 +333,9 @@ TYPED_TEST(DeviceConverterTest, EmptyMatricesWriteOnlyTheRowOffsets) {
             const Entries none{n, {}, {}};
             for (bool csc : {false, true}) {
                 DeviceCall<T> call(csc ? cscInput<T>(none, b[0]) : cooInput<T>(none, b[0]));
-                ASSERT_EQ(call.run(csc ? Converters<T>::deviceCsc : Converters<T>::deviceCoo,
-                                   b[0], b[1]),
-                          plixSparseNoError);
+                ASSERT_EQ(
+                    call.run(csc ? Converters<T>::deviceCsc : Converters<T>::deviceCoo, b[0], b[1]),
+                    plixSparseNoError);
                 EXPECT_EQ(call.out.rowPtr.read(), std::vector<int>(n + 1, b[1]));
             }
         }
@@ -372,8 +393,8 @@ TYPED_TEST(DeviceConverterTest, ArgumentErrorsWriteNothingAndCallNoDevice) {
             EXPECT_EQ(rowPtr, std::vector<int>(3, kIndexSentinel));
             EXPECT_EQ(parts(outValues), parts(std::vector<T>(2, sentinelValue<T>())));
 #ifdef PLIX_GPU_EMULATED
-            for (const char* entry : {"cudaMalloc", "cudaMemcpy", "cudaGetDevice", "launch",
-                                      "cusparseCreate"})
+            for (const char* entry :
+                 {"cudaMalloc", "cudaMemcpy", "cudaGetDevice", "launch", "cusparseCreate"})
                 EXPECT_EQ(plixStandinCallCount(entry), 0) << entry;
 #endif
         }
@@ -424,9 +445,9 @@ TYPED_TEST(DeviceConverterTest, MalformedIndicesGiveArgumentErrorAndWriteNothing
             for (int v : c.second) in.second.push_back(v + b[0]);
             for (size_t k = 0; k < c.second.size(); ++k) in.values.push_back(valueOf<T>(int(k)));
             DeviceCall<T> call(in);
-            EXPECT_EQ(call.run(c.csc ? Converters<T>::deviceCsc : Converters<T>::deviceCoo, b[0],
-                               b[1]),
-                      plixSparseArgumentError);
+            EXPECT_EQ(
+                call.run(c.csc ? Converters<T>::deviceCsc : Converters<T>::deviceCoo, b[0], b[1]),
+                plixSparseArgumentError);
             EXPECT_TRUE(call.out.untouched());
         }
     }
@@ -542,7 +563,9 @@ TYPED_TEST(DeviceConverterTest, CscDeviceFailuresGiveStatusAndLeaveNothing) {
     using T = TypeParam;
     const Input<T> in = cscInput<T>(randomEntries(30, 120, 6), 0);
     failEveryStep(in, Converters<T>::deviceCsc,
-                  {{"launch", 1}, {"cusparseCreate", 1}, {"cusparseCsr2cscEx2_bufferSize", 1},
+                  {{"launch", 1},
+                   {"cusparseCreate", 1},
+                   {"cusparseCsr2cscEx2_bufferSize", 1},
                    {"cusparseCsr2cscEx2", 1}});
 }
 

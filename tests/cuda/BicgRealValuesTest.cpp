@@ -45,8 +45,8 @@ TYPED_TEST(BicgRealValuesTest, ConvergesWithEveryPreconditionerWithoutAConjugate
                 Session s;
                 ASSERT_EQ(s.setPlatform(kind), plixSparseNoError) << s.lastStatus();
                 const bool device = kind == PlatformKind::cudaDevice;
-                ASSERT_EQ(device ? s.setData(d, dev.a.data(), dev.first.data(),
-                                             dev.second.data(), dev.x.data(), dev.b.data())
+                ASSERT_EQ(device ? s.setData(d, dev.a.data(), dev.first.data(), dev.second.data(),
+                                             dev.x.data(), dev.b.data())
                                  : s.setData(d, d.a.data(), d.first.data(), d.second.data(),
                                              d.x.data(), d.b.data()),
                           plixSparseNoError)
@@ -56,8 +56,7 @@ TYPED_TEST(BicgRealValuesTest, ConvergesWithEveryPreconditionerWithoutAConjugate
                 ASSERT_EQ(pc.set(s), plixSparseNoError);
                 gputest::resetCalls();
                 plixSparseResult result{};
-                ASSERT_EQ(s.execute(toleranceOf<T>(), result), plixSparseNoError)
-                    << s.lastStatus();
+                ASSERT_EQ(s.execute(toleranceOf<T>(), result), plixSparseNoError) << s.lastStatus();
                 const std::vector<T> x = device ? dev.x.read() : d.x;
                 EXPECT_LE(d.relativeResidual(x), toleranceOf<T>());
                 EXPECT_EQ(refusedConjugateTransposes(), 0);

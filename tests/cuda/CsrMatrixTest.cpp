@@ -59,8 +59,7 @@ TYPED_TEST(CsrMatrixTest, ProductEqualsHostForEveryOperationAndScalars) {
                 for (const auto& [alpha, beta] : scalars) {
                     const std::vector<T> expected = this->hostProduct(a, op, alpha, x, beta, y);
                     // beta 0 writes y without reading it.
-                    const std::vector<T> start =
-                        beta == T(0) ? std::vector<T>(a.n, nan) : y;
+                    const std::vector<T> start = beta == T(0) ? std::vector<T>(a.n, nan) : y;
                     const std::vector<T> got =
                         this->deviceProduct(*device, op, alpha, x, beta, start);
                     EXPECT_LE(relativeDifference(got, expected), tolerance<T>())
@@ -93,10 +92,8 @@ TYPED_TEST(CsrMatrixTest, TriangularSolveOfEveryViewEqualsHost) {
                         auto dy = this->upload(std::vector<T>(a.n, T(0)));
                         // The arguments other than op are not consulted.
                         deviceView->triangularSolve(FillMode(FillMode::upper), op,
-                                                    DiagonalType(DiagonalType::nonUnit), *dx,
-                                                    *dy);
-                        EXPECT_LE(relativeDifference(download<T>(*dy), expected),
-                                  tolerance<T>())
+                                                    DiagonalType(DiagonalType::nonUnit), *dx, *dy);
+                        EXPECT_LE(relativeDifference(download<T>(*dy), expected), tolerance<T>())
                             << name << " base " << base << " fill " << fill.value() << " diag "
                             << diag.value() << " op " << op.value();
                     }
@@ -108,10 +105,8 @@ TYPED_TEST(CsrMatrixTest, TriangularSolveOfEveryViewEqualsHost) {
 
 template <class T>
 std::pair<double, double> parts(const T& v) {
-    if constexpr (Iterative::IsComplex<T>::value)
-        return {double(v.real()), double(v.imag())};
-    else
-        return {double(v), 0.0};
+    if constexpr (Iterative::IsComplex<T>::value) return {double(v.real()), double(v.imag())};
+    else return {double(v), 0.0};
 }
 
 // Within each row, the values of a run of repeated columns in ascending
@@ -148,8 +143,7 @@ TYPED_TEST(CsrMatrixTest, TransposeAndConjugateTransposeEqualHostTransposeCsr) {
                 Csr<T> expected = a;
                 Iterative::transposeCsr(a.n, a.nnz(), base, a.values.data(), a.rowPtr.data(),
                                         a.colInd.data(), expected.values.data(),
-                                        expected.rowPtr.data(), expected.colInd.data(),
-                                        conjugate);
+                                        expected.rowPtr.data(), expected.colInd.data(), conjugate);
                 auto t = device->transpose(conjugate);
                 auto& csr = dynamic_cast<CudaCsrMatrix<T>&>(*t);
                 EXPECT_EQ(csr.indexBase().value(), base);
@@ -204,8 +198,8 @@ TYPED_TEST(CsrMatrixTest, IndexBaseNameAndLocationOfAllThreeForms) {
     for (int base : {0, 1}) {
         Csr<T> a = randomMatrix<T>(6, 3, 1, base, false);
         auto alloc = this->upload(a);
-        auto shaped = std::make_shared<CudaCsrMatrixAlloc<T>>(this->context(), 6, 6, 4,
-                                                              IndexBase(base));
+        auto shaped =
+            std::make_shared<CudaCsrMatrixAlloc<T>>(this->context(), 6, 6, 4, IndexBase(base));
         auto ref = std::make_shared<CudaCsrMatrixRef<T>>(this->context(), 6, 6, a.nnz(),
                                                          alloc->values(), alloc->rowPtr(),
                                                          alloc->colInd(), IndexBase(base));
@@ -249,8 +243,8 @@ TYPED_TEST(CsrMatrixTest, EmptyMatricesMultiplyTransposeAndCopy) {
     auto zero = this->upload(none);
     EXPECT_EQ(download<T>(*zero).rowPtr, std::vector<int>{0});
     const std::vector<T> nothing;
-    EXPECT_TRUE(this->deviceProduct(*zero, Operation::nonTranspose, T(1), nothing, T(0), nothing)
-                    .empty());
+    EXPECT_TRUE(
+        this->deviceProduct(*zero, Operation::nonTranspose, T(1), nothing, T(0), nothing).empty());
     EXPECT_EQ(download<T>(dynamic_cast<CsrMatrix<T>&>(*zero->transpose(false))).rowPtr,
               std::vector<int>{0});
 }
@@ -283,8 +277,8 @@ TYPED_TEST(CsrMatrixTest, HostMirrorOfDeviceDataIsCopiedOnce) {
     using T = TypeParam;
     Csr<T> a = randomMatrix<T>(9, 3, 5, 1, true);
     auto source = this->upload(a);
-    CudaCsrMatrixRef<T> ref(this->context(), a.n, a.n, a.nnz(), source->values(),
-                            source->rowPtr(), source->colInd(), IndexBase::one);
+    CudaCsrMatrixRef<T> ref(this->context(), a.n, a.n, a.nnz(), source->values(), source->rowPtr(),
+                            source->colInd(), IndexBase::one);
     Iterative::HostCsrMatrix<T>& mirror = ref.hostMirror();
     EXPECT_EQ(&ref.hostMirror(), &mirror);
     const Csr<T> got = hostArrays<T>(mirror);
@@ -362,7 +356,8 @@ TYPED_TEST(CsrMatrixTest, HybridCopyIsMadeOnceAndUsedForNonTransposedProductsOnl
     device->hybridMatrix();
     EXPECT_EQ(counters.calls("cusparseCreateCsr"), 1);
     EXPECT_EQ(counters.calls("cudaMalloc"), 3);
-    for (int round = 0; round < 4; ++round) device->multiply(Operation::nonTranspose, T(1), *x, T(0), *y);
+    for (int round = 0; round < 4; ++round)
+        device->multiply(Operation::nonTranspose, T(1), *x, T(0), *y);
     EXPECT_EQ(counters.calls("cusparseCreateCsr"), 1);
     EXPECT_EQ(counters.calls("cusparseSpMV_bufferSize"), 1);
     device->multiply(Operation::transpose, T(1), *x, T(0), *y);
@@ -440,20 +435,23 @@ TYPED_TEST(CsrMatrixTest, InjectedFailureDuringConstructionLeavesNothingAllocate
         const char* prefix;
     };
     const Case cases[] = {
-        {"cudaMalloc", 1, cudaErrorMemoryAllocation, plixSparseInsufficientMemory, "insufficient memory: "},
-        {"cudaMalloc", 2, cudaErrorMemoryAllocation, plixSparseInsufficientMemory, "insufficient memory: "},
-        {"cudaMalloc", 3, cudaErrorMemoryAllocation, plixSparseInsufficientMemory, "insufficient memory: "},
+        {"cudaMalloc", 1, cudaErrorMemoryAllocation, plixSparseInsufficientMemory,
+         "insufficient memory: "},
+        {"cudaMalloc", 2, cudaErrorMemoryAllocation, plixSparseInsufficientMemory,
+         "insufficient memory: "},
+        {"cudaMalloc", 3, cudaErrorMemoryAllocation, plixSparseInsufficientMemory,
+         "insufficient memory: "},
         {"cudaMalloc", 3, cudaErrorInvalidValue, plixSparseRuntimeError, "cuda runtime error: "},
         {"cudaMemcpy", 1, cudaErrorInvalidValue, plixSparseRuntimeError, "cuda runtime error: "},
-        {"cudaMemcpy", 2, cudaErrorInvalidDevicePointer, plixSparseRuntimeError, "cuda runtime error: "},
+        {"cudaMemcpy", 2, cudaErrorInvalidDevicePointer, plixSparseRuntimeError,
+         "cuda runtime error: "},
         {"cudaMemcpy", 3, cudaErrorInvalidValue, plixSparseRuntimeError, "cuda runtime error: "},
     };
     for (const Case& c : cases) {
         plixStandinClearInjections();
         plixStandinInject(c.entry, c.nth, c.status);
-        const auto outcome = this->atBoundary([&](Iterative::Context& context) {
-            CudaCsrMatrixAlloc<T> m(context, a.host());
-        });
+        const auto outcome = this->atBoundary(
+            [&](Iterative::Context& context) { CudaCsrMatrixAlloc<T> m(context, a.host()); });
         EXPECT_EQ(outcome.status, c.expected) << c.entry << " " << c.nth;
         EXPECT_EQ(outcome.text, std::string(c.prefix) + cudaGetErrorString(c.status));
         EXPECT_EQ(plixStandinLiveAllocations(-1), 0) << c.entry << " " << c.nth;

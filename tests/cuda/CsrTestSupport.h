@@ -202,8 +202,8 @@ protected:
     }
     template <class T>
     std::shared_ptr<Iterative::CudaVectorAlloc<T>> upload(const std::vector<T>& v) {
-        return std::make_shared<Iterative::CudaVectorAlloc<T>>(context(), int(v.size()),
-                                                               v.data(), 1);
+        return std::make_shared<Iterative::CudaVectorAlloc<T>>(context(), int(v.size()), v.data(),
+                                                               1);
     }
 
     // The outcome of a job on the handle's worker, as the C boundary reports it.

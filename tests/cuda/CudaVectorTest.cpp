@@ -34,8 +34,7 @@ T randomValue(std::mt19937& rng) {
     std::uniform_real_distribution<double> d(-1.0, 1.0);
     if constexpr (Iterative::IsComplex<T>::value)
         return T(static_cast<Real<T>>(d(rng)), static_cast<Real<T>>(d(rng)));
-    else
-        return static_cast<T>(d(rng));
+    else return static_cast<T>(d(rng));
 }
 
 template <class T>
@@ -246,8 +245,8 @@ class CudaVectorFaults : public gputest::StandinTest {};
 std::string cudaText(cudaError_t status) { return cudaGetErrorString(status); }
 
 TEST_F(CudaVectorFaults, DestructionWithAnotherDeviceCurrent) {
-    gputest::useDevices({gputest::Device{"A", 7, 5, {0, 0, 0}, 0},
-                         gputest::Device{"B", 7, 5, {0, 0, 0}, 0}});
+    gputest::useDevices(
+        {gputest::Device{"A", 7, 5, {0, 0, 0}, 0}, gputest::Device{"B", 7, 5, {0, 0, 0}, 0}});
     HandleFixture handle;
     const std::vector<double> three{1.0, 2.0, 3.0};
     ASSERT_EQ(cudaSetDevice(1), cudaSuccess);
@@ -276,14 +275,15 @@ TEST_F(CudaVectorFaults, AllocationFailuresAreOutOfMemory) {
          [] { gputest::inject("cudaMalloc", 1, cudaErrorMemoryAllocation); },
          [](Context& c) { CudaVectorAlloc<float> v(c, 100, 1); }, outOfMemory, 1},
         {"more than the device holds",
-         [] { gputest::useDevices({gputest::Device{"Small", 7, 5, {0, 0, 0}, 1 << 20}}); },
+         [] {
+             gputest::useDevices({gputest::Device{"Small", 7, 5, {0, 0, 0}, 1 << 20}});
+         },
          [](Context& c) { CudaVectorAlloc<plix::Complex<double>> v(c, 1 << 20, 1); }, outOfMemory,
          1},
         {"a duplicate that does not fit",
          [] { gputest::inject("cudaMalloc", 2, cudaErrorMemoryAllocation); },
          [](Context& c) { CudaVectorAlloc<double>(c, 10, 1).duplicate(); }, outOfMemory, 2},
-        {"size times increment past the int range",
-         [] {},
+        {"size times increment past the int range", [] {},
          [](Context& c) { CudaVectorAlloc<double> v(c, 1 << 20, 1 << 12); },
          "insufficient memory: cuda vector of size 1048576 and increment 4096 exceeds the int "
          "range",
@@ -309,8 +309,8 @@ TEST_F(CudaVectorFaults, AFailedHostCopyFreesTheStorage) {
     HandleFixture handle;
     const std::vector<float> data(100, 1.0f);
     gputest::inject("cudaMemcpy", 1, cudaErrorInvalidValue);
-    const auto result = handle.run(
-        [&data](Context& c) { CudaVectorAlloc<float> v(c, 100, data.data(), 1); });
+    const auto result =
+        handle.run([&data](Context& c) { CudaVectorAlloc<float> v(c, 100, data.data(), 1); });
     EXPECT_EQ(result.first, plixSparseRuntimeError);
     EXPECT_EQ(result.second, "cuda runtime error: " + cudaText(cudaErrorInvalidValue));
     EXPECT_EQ(gputest::calls("cudaMalloc"), 1);

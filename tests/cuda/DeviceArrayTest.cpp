@@ -73,8 +73,8 @@ TEST_F(DeviceArrayTest, FailuresLeaveNothingAllocated) {
 }
 
 TEST_F(DeviceArrayTest, FreedOnItsOwnDeviceWhateverIsCurrent) {
-    gputest::useDevices({gputest::Device{"A", 7, 5, {0, 0, 0}, 0},
-                         gputest::Device{"B", 7, 5, {0, 0, 0}, 0}});
+    gputest::useDevices(
+        {gputest::Device{"A", 7, 5, {0, 0, 0}, 0}, gputest::Device{"B", 7, 5, {0, 0, 0}, 0}});
     ASSERT_EQ(cudaSetDevice(1), cudaSuccess);
     auto a = std::make_unique<cudalib::DeviceArray<char>>(100);
     EXPECT_EQ(a->device(), 1);

@@ -164,16 +164,13 @@ TEST_F(DevicePlatformChecksTest, HostMemoryGivenAsADeviceArrayIsRefused) {
                 void* hostMemory = nullptr;
                 if (pinned)
                     ASSERT_EQ(cudaMallocHost(&hostMemory, arrays.bytes[slot] + 16), cudaSuccess);
-                else
-                    hostMemory = std::aligned_alloc(64, 1024);
+                else hostMemory = std::aligned_alloc(64, 1024);
                 arrays.given[slot] = hostMemory;
                 expectRefused(arrays, plixSparseDataFormatError,
                               std::string("error: ") + c.names[k] +
                                   " is host memory, not device memory of the current device");
-                if (pinned)
-                    cudaFreeHost(hostMemory);
-                else
-                    std::free(hostMemory);
+                if (pinned) cudaFreeHost(hostMemory);
+                else std::free(hostMemory);
             }
         }
     }
@@ -182,8 +179,8 @@ TEST_F(DevicePlatformChecksTest, HostMemoryGivenAsADeviceArrayIsRefused) {
 class DevicePlatformStandinTest : public gputest::StandinTest {};
 
 TEST_F(DevicePlatformStandinTest, AnotherDevicesMemoryIsRefused) {
-    gputest::useDevices({{"Stand-in Device", 7, 5, {0, 0, 0}, 0},
-                         {"Stand-in Device", 7, 5, {0, 0, 0}, 0}});
+    gputest::useDevices(
+        {{"Stand-in Device", 7, 5, {0, 0, 0}, 0}, {"Stand-in Device", 7, 5, {0, 0, 0}, 0}});
     for (const Checked& c : kChecked) {
         for (size_t k = 0; k < c.slots.size(); ++k) {
             SCOPED_TRACE(std::string(formatName(c.format)) + ", " + c.names[k]);
@@ -214,8 +211,7 @@ TEST_F(DevicePlatformStandinTest, ManagedMemoryIsAccepted) {
     HostData<T> d(hpdSystem(12), Format::csr, 0);
     d.onDevice = true;
     void* managed[5] = {};
-    const void* sources[5] = {d.a.data(), d.first.data(), d.second.data(), d.x.data(),
-                              d.b.data()};
+    const void* sources[5] = {d.a.data(), d.first.data(), d.second.data(), d.x.data(), d.b.data()};
     const size_t bytes[5] = {d.a.size() * sizeof(T), d.first.size() * sizeof(int),
                              d.second.size() * sizeof(int), d.x.size() * sizeof(T),
                              d.b.size() * sizeof(T)};
@@ -227,11 +223,11 @@ TEST_F(DevicePlatformStandinTest, ManagedMemoryIsAccepted) {
     {
         Session s;
         ASSERT_EQ(s.setPlatform(PlatformKind::cudaDevice), plixSparseNoError);
-        ASSERT_EQ(s.setData(d, static_cast<const T*>(managed[0]),
-                            static_cast<const int*>(managed[1]),
-                            static_cast<const int*>(managed[2]), static_cast<T*>(managed[3]),
-                            static_cast<const T*>(managed[4])),
-                  plixSparseNoError);
+        ASSERT_EQ(
+            s.setData(d, static_cast<const T*>(managed[0]), static_cast<const int*>(managed[1]),
+                      static_cast<const int*>(managed[2]), static_cast<T*>(managed[3]),
+                      static_cast<const T*>(managed[4])),
+            plixSparseNoError);
         ASSERT_EQ(plixSparseSetCgSolver(s.handle, s.plan, nullptr), plixSparseNoError);
         plixSparseResult result{};
         EXPECT_EQ(s.execute(1e-10, result), plixSparseNoError) << s.lastStatus();

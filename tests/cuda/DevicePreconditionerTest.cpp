@@ -129,8 +129,8 @@ TYPED_TEST(DevicePreconditionerTest, BlockJacobiOperatorEqualsHostForEveryBlockS
                     const std::string what = name + " block " + std::to_string(blockSize);
                     auto h = host->blockJacobiPreconditioner(blockSize);
                     auto d = device->blockJacobiPreconditioner(blockSize);
-                    this->expectSameOperator(download<T>(this->csr(d)),
-                                             hostArrays<T>(this->csr(h)), what);
+                    this->expectSameOperator(download<T>(this->csr(d)), hostArrays<T>(this->csr(h)),
+                                             what);
                     this->expectSameApplication(*d, *h, what);
                 }
             }
@@ -185,19 +185,25 @@ TYPED_TEST(DevicePreconditionerTest, Ilu0RefusesWhatTheHostRefuses) {
     const Case cases[] = {
         {"zero pivot used", 2, {{{0, T(0)}, {1, T(1)}}, {{0, T(1)}, {1, T(1)}}}},
         {"last pivot zero", 2, {{{0, T(1)}, {1, T(1)}}, {{0, T(1)}, {1, T(1)}}}},
-        {"zero pivot nobody uses", 3,
+        {"zero pivot nobody uses",
+         3,
          {{{0, T(0)}, {2, T(1)}}, {{1, T(2)}}, {{1, T(1)}, {2, T(3)}}}},
-        {"upper triangle with a zero diagonal", 3,
+        {"upper triangle with a zero diagonal",
+         3,
          {{{0, T(1)}, {1, T(1)}}, {{1, T(0)}, {2, T(1)}}, {{2, T(1)}}}},
         {"missing diagonal", 3, {{{0, T(1)}}, {{0, T(1)}, {2, T(1)}}, {{2, T(1)}}}},
         {"empty row", 2, {{{0, T(1)}}, {}}},
-        {"unsorted row", 3,
+        {"unsorted row",
+         3,
          {{{0, T(4)}, {1, T(1)}}, {{2, T(1)}, {0, T(1)}, {1, T(4)}}, {{2, T(4)}}}},
-        {"repeated column", 4,
+        {"repeated column",
+         4,
          {{{0, T(4)}}, {{1, T(4)}, {3, T(1)}, {3, T(1)}}, {{2, T(4)}}, {{3, T(4)}}}},
-        {"zero pivot before an unsorted row", 3,
+        {"zero pivot before an unsorted row",
+         3,
          {{{0, T(0)}, {1, T(1)}}, {{0, T(1)}, {1, T(1)}}, {{2, T(1)}, {0, T(1)}}}},
-        {"missing diagonal after an unsorted row", 3,
+        {"missing diagonal after an unsorted row",
+         3,
          {{{1, T(1)}, {0, T(1)}}, {{1, T(1)}}, {{0, T(1)}}}},
         {"no rows", 0, {}},
     };
@@ -207,10 +213,10 @@ TYPED_TEST(DevicePreconditionerTest, Ilu0RefusesWhatTheHostRefuses) {
             auto host = a.host();
             auto device = this->upload(a);
             std::shared_ptr<Matrix<T>> h, d;
-            const auto expected = this->atBoundary(
-                [&](Iterative::Context&) { h = host->ilu0Preconditioner(); });
-            const auto got = this->atBoundary(
-                [&](Iterative::Context&) { d = device->ilu0Preconditioner(); });
+            const auto expected =
+                this->atBoundary([&](Iterative::Context&) { h = host->ilu0Preconditioner(); });
+            const auto got =
+                this->atBoundary([&](Iterative::Context&) { d = device->ilu0Preconditioner(); });
             EXPECT_EQ(got.status, expected.status) << c.what;
             EXPECT_EQ(got.text, expected.text) << c.what;
             if (expected.status == plixSparseNoError && got.status == plixSparseNoError)
@@ -221,9 +227,11 @@ TYPED_TEST(DevicePreconditionerTest, Ilu0RefusesWhatTheHostRefuses) {
     // The texts themselves.
     Csr<T> zero = fromRows<T>(2, 0, {{{0, T(0)}, {1, T(1)}}, {{0, T(1)}, {1, T(1)}}});
     auto device = this->upload(zero);
-    const auto outcome = this->atBoundary([&](Iterative::Context&) { device->ilu0Preconditioner(); });
+    const auto outcome =
+        this->atBoundary([&](Iterative::Context&) { device->ilu0Preconditioner(); });
     EXPECT_EQ(outcome.status, plixSparsePreconditionerError);
-    EXPECT_EQ(outcome.text, "preconditioner error: input matrix has an explicit zero on the diagonal");
+    EXPECT_EQ(outcome.text,
+              "preconditioner error: input matrix has an explicit zero on the diagonal");
 }
 
 TYPED_TEST(DevicePreconditionerTest, ApproximateInversesThroughTheHostMirrorEqualHost) {
@@ -238,12 +246,11 @@ TYPED_TEST(DevicePreconditionerTest, ApproximateInversesThroughTheHostMirrorEqua
         auto fromHost = std::make_shared<CudaCsrMatrixAlloc<T>>(this->context(), host);
         CudaCsrMatrixRef<T> fromDevice(this->context(), a.n, a.n, a.nnz(), fromHost->values(),
                                        fromHost->rowPtr(), fromHost->colInd(), IndexBase::zero);
-        const std::vector<const Iterative::CudaCsrMatrix<T>*> sources{fromHost.get(),
-                                                                      &fromDevice};
+        const std::vector<const Iterative::CudaCsrMatrix<T>*> sources{fromHost.get(), &fromDevice};
         for (int k = 0; k < 2; ++k) {
             for (bool factorized : {false, true}) {
-                const std::string what = name + (factorized ? " fainv " : " ainv ") +
-                                         std::to_string(k);
+                const std::string what =
+                    name + (factorized ? " fainv " : " ainv ") + std::to_string(k);
                 std::shared_ptr<Matrix<T>> h;
                 const auto expected = this->atBoundary([&](Iterative::Context&) {
                     h = factorized ? host->factorizedAinvPreconditioner(fainv[k])
@@ -259,8 +266,8 @@ TYPED_TEST(DevicePreconditionerTest, ApproximateInversesThroughTheHostMirrorEqua
                     EXPECT_EQ(got.status, expected.status) << what;
                     EXPECT_EQ(got.text, expected.text) << what;
                     if (!h || !d) continue;
-                    this->expectSameOperator(download<T>(this->csr(d)),
-                                             hostArrays<T>(this->csr(h)), what);
+                    this->expectSameOperator(download<T>(this->csr(d)), hostArrays<T>(this->csr(h)),
+                                             what);
                     this->expectSameApplication(*d, *h, what);
                 }
             }
@@ -270,7 +277,8 @@ TYPED_TEST(DevicePreconditionerTest, ApproximateInversesThroughTheHostMirrorEqua
     // One-based matrices are refused as on the host.
     Csr<T> one = sortedDominant(randomMatrix<T>(8, 3, 1, 1, false));
     auto device = this->upload(one);
-    auto outcome = this->atBoundary([&](Iterative::Context&) { device->ainvPreconditioner(ainv[0]); });
+    auto outcome =
+        this->atBoundary([&](Iterative::Context&) { device->ainvPreconditioner(ainv[0]); });
     EXPECT_EQ(outcome.status, plixSparseFeatureNotImplemented);
     EXPECT_EQ(outcome.text, "feature not implemented: spai preconditioning");
     outcome = this->atBoundary(
@@ -294,8 +302,8 @@ TYPED_TEST(DevicePreconditionerTest, OrderZeroAndOversizedOperators) {
     // anything is allocated or read.
     CudaCsrMatrixRef<T> huge(this->context(), 100000, 100000, 0, nullptr, nullptr, nullptr,
                              IndexBase::zero);
-    auto outcome = this->atBoundary(
-        [&](Iterative::Context&) { huge.blockJacobiPreconditioner(100000); });
+    auto outcome =
+        this->atBoundary([&](Iterative::Context&) { huge.blockJacobiPreconditioner(100000); });
     EXPECT_EQ(outcome.status, plixSparseInsufficientMemory);
     outcome = this->atBoundary([&](Iterative::Context&) { huge.blockJacobiPreconditioner(0); });
     EXPECT_EQ(outcome.status, plixSparseArgumentError);
@@ -330,12 +338,12 @@ TYPED_TEST(DevicePreconditionerTest, FailedScratchAndLaunchesLeaveNothingAllocat
         const char* prefix;
     };
     const Case cases[] = {
-        {"scratch", "cudaMalloc", 4, cudaErrorMemoryAllocation, true,
-         plixSparseInsufficientMemory, "insufficient memory: "},
+        {"scratch", "cudaMalloc", 4, cudaErrorMemoryAllocation, true, plixSparseInsufficientMemory,
+         "insufficient memory: "},
         {"extraction launch", "launch", 1, cudaErrorLaunchOutOfResources, true,
          plixSparseRuntimeError, "cuda runtime error: "},
-        {"inversion launch", "launch", 2, cudaErrorInvalidConfiguration, true, plixSparseRuntimeError,
-         "cuda runtime error: "},
+        {"inversion launch", "launch", 2, cudaErrorInvalidConfiguration, true,
+         plixSparseRuntimeError, "cuda runtime error: "},
         {"jacobi launch", "launch", 1, cudaErrorLaunchOutOfResources, false, plixSparseRuntimeError,
          "cuda runtime error: "},
         {"jacobi allocation", "cudaMalloc", 2, cudaErrorMemoryAllocation, false,
@@ -362,16 +370,18 @@ TYPED_TEST(DevicePreconditionerTest, HostMirrorIsKeptOnlyAfterItsCopySucceeded) 
     using T = TypeParam;
     Csr<T> a = sortedDominant(randomMatrix<T>(20, 4, 10, 0, false));
     auto owner = this->upload(a);
-    CudaCsrMatrixRef<T> source(this->context(), a.n, a.n, a.nnz(), owner->values(),
-                               owner->rowPtr(), owner->colInd(), IndexBase::zero);
+    CudaCsrMatrixRef<T> source(this->context(), a.n, a.n, a.nnz(), owner->values(), owner->rowPtr(),
+                               owner->colInd(), IndexBase::zero);
     const plixSparseAinvOptions options{0, 0.0};
     plixStandinInject("cudaMemcpy", 2, cudaErrorInvalidValue);
-    auto outcome = this->atBoundary([&](Iterative::Context&) { source.ainvPreconditioner(options); });
+    auto outcome =
+        this->atBoundary([&](Iterative::Context&) { source.ainvPreconditioner(options); });
     EXPECT_EQ(outcome.status, plixSparseRuntimeError);
     this->atBoundary([](Iterative::Context&) { cudaGetLastError(); });
     plixStandinResetCallCounts();
     std::shared_ptr<Matrix<T>> first, second;
-    outcome = this->atBoundary([&](Iterative::Context&) { first = source.ainvPreconditioner(options); });
+    outcome =
+        this->atBoundary([&](Iterative::Context&) { first = source.ainvPreconditioner(options); });
     EXPECT_EQ(outcome.status, plixSparseNoError);
     EXPECT_EQ(plixStandinCallCount("cudaMemcpy"), 6);  // the mirror, then the result
     plixStandinResetCallCounts();

@@ -60,18 +60,18 @@ plixSparseStatus setData(Session& s, EmptyData<T>& d, const T* a, const int* fir
     switch (d.format) {
         case Format::csr: {
             const plixSparseCsrOptions o{d.base};
-            return Setters<T>::csr(s.handle, s.plan, &o, d.n, nnz, cptr(a), first, second,
-                                   cptr(x), cptr(b));
+            return Setters<T>::csr(s.handle, s.plan, &o, d.n, nnz, cptr(a), first, second, cptr(x),
+                                   cptr(b));
         }
         case Format::csc: {
             const plixSparseCscOptions o{d.base};
-            return Setters<T>::csc(s.handle, s.plan, &o, d.n, nnz, cptr(a), first, second,
-                                   cptr(x), cptr(b));
+            return Setters<T>::csc(s.handle, s.plan, &o, d.n, nnz, cptr(a), first, second, cptr(x),
+                                   cptr(b));
         }
         default: {
             const plixSparseCooOptions o{d.base};
-            return Setters<T>::coo(s.handle, s.plan, &o, d.n, nnz, cptr(a), first, second,
-                                   cptr(x), cptr(b));
+            return Setters<T>::coo(s.handle, s.plan, &o, d.n, nnz, cptr(a), first, second, cptr(x),
+                                   cptr(b));
         }
     }
 }
@@ -87,8 +87,7 @@ Outcome<T> run(PlatformKind kind, EmptyData<T> d, const SolverCase& solver,
     DeviceBuffer<int> first(d.first), second(d.second);
     const plixSparseStatus set =
         device ? setData(s, d, a.data(), first.data(), second.data(), x.data(), b.data())
-               : setData(s, d, d.a.data(), d.first.data(), d.second.data(), d.x.data(),
-                         d.b.data());
+               : setData(s, d, d.a.data(), d.first.data(), d.second.data(), d.x.data(), d.b.data());
     EXPECT_EQ(set, plixSparseNoError) << s.lastStatus();
     EXPECT_EQ(solver.set(s), plixSparseNoError);
     EXPECT_EQ(pc.set(s), plixSparseNoError);

@@ -77,7 +77,7 @@ std::vector<Plan> plans() {
         const char* pc;
         Format format;
         int hybrid;
-    } rows[] = {{"none", Format::coo, 0},        {"jacobi", Format::csc, 0},
+    } rows[] = {{"none", Format::coo, 0},         {"jacobi", Format::csc, 0},
                 {"block jacobi", Format::csr, 1}, {"ilu0", Format::coo, 0},
                 {"ainv", Format::csc, 0},         {"fainv", Format::csr, 0}};
     std::vector<Plan> list;
@@ -105,10 +105,9 @@ public:
         EXPECT_EQ(session_.setPlatform(plan.platform, 0, plan.hybrid), plixSparseNoError);
         const plixSparseStatus set =
             device ? session_.setData(data, arrays_->a.data(), arrays_->first.data(),
-                                      arrays_->second.data(), arrays_->x.data(),
-                                      arrays_->b.data())
-                   : session_.setData(data, data.a.data(), data.first.data(),
-                                      data.second.data(), data.x.data(), data.b.data());
+                                      arrays_->second.data(), arrays_->x.data(), arrays_->b.data())
+                   : session_.setData(data, data.a.data(), data.first.data(), data.second.data(),
+                                      data.x.data(), data.b.data());
         EXPECT_EQ(set, plixSparseNoError) << session_.lastStatus();
         EXPECT_EQ(named(solverCases(), plan.solver).set(session_), plixSparseNoError);
         EXPECT_EQ(named(preconditionerCases(), plan.preconditioner).set(session_),

@@ -54,7 +54,9 @@ inline void useDevices(const std::vector<Device>& devices) {
 #ifdef PLIX_GPU_EMULATED
     std::vector<plixStandinDevice> list;
     for (const Device& d : devices)
-        list.push_back(plixStandinDevice{d.name, d.major, d.minor,
+        list.push_back(plixStandinDevice{d.name,
+                                         d.major,
+                                         d.minor,
                                          {d.maxGridSize[0], d.maxGridSize[1], d.maxGridSize[2]},
                                          d.totalGlobalMem});
     plixStandinSetDevices(list.data(), static_cast<int>(list.size()));
@@ -121,8 +123,9 @@ inline void clearInjections() {
 // A launch that fails and that nobody checks: its error stays pending.
 inline void leavePendingLaunchError() {
 #ifdef PLIX_GPU_EMULATED
-    plixStandinLaunch("unchecked", dim3(0, 1, 1), dim3(1, 1, 1), 0, nullptr,
-                      [](void*, dim3, dim3, dim3, dim3) {}, nullptr);
+    plixStandinLaunch(
+        "unchecked", dim3(0, 1, 1), dim3(1, 1, 1), 0, nullptr, [](void*, dim3, dim3, dim3, dim3) {},
+        nullptr);
 #endif
 }
 

@@ -20,7 +20,12 @@ void expectDim(const dim3& d, unsigned x, unsigned y, unsigned z) {
 TEST(DivideRoundUp, RoundsPositiveRemaindersUp) {
     struct Case {
         int numerator, denominator, quotient;
-    } cases[] = {{7, 2, 4}, {8, 2, 4}, {0, 5, 0}, {1, 256, 1}, {256, 256, 1}, {257, 256, 2},
+    } cases[] = {{7, 2, 4},
+                 {8, 2, 4},
+                 {0, 5, 0},
+                 {1, 256, 1},
+                 {256, 256, 1},
+                 {257, 256, 2},
                  {2147483647, 256, 8388608}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.numerator << " / " << c.denominator);
@@ -33,9 +38,9 @@ TEST(MaxBlocksMap1D, CapsTheGridAt2048Blocks) {
     struct Case {
         int count, blockSize;
         unsigned block, grid;
-    } cases[] = {{1000000, 0, 256, 2048}, {10000, 32, 32, 313}, {1, 0, 256, 1},
-                 {524288, 0, 256, 2048}, {524287, 0, 256, 2048}, {524033, 0, 256, 2048},
-                 {524032, 0, 256, 2047}, {0, 0, 256, 0}};
+    } cases[] = {{1000000, 0, 256, 2048}, {10000, 32, 32, 313},   {1, 0, 256, 1},
+                 {524288, 0, 256, 2048},  {524287, 0, 256, 2048}, {524033, 0, 256, 2048},
+                 {524032, 0, 256, 2047},  {0, 0, 256, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " elements, block size " << c.blockSize);
         cudalib::MaxBlocksMap1D map(c.count);
@@ -111,8 +116,7 @@ TEST_F(Map1DTest, LaunchesMakeNoPropertyQuery) {
     const long properties = gputest::calls("cudaGetDeviceProperties");
     const long attributes = gputest::calls("cudaDeviceGetAttribute");
     EXPECT_GE(properties, 1);
-    for (int i = 0; i < 5; ++i)
-        ASSERT_EQ(cudalib::memsetDevice(a.data(), 2.0f, 1000), cudaSuccess);
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(cudalib::memsetDevice(a.data(), 2.0f, 1000), cudaSuccess);
     EXPECT_EQ(gputest::calls("cudaGetDeviceProperties"), properties);
     EXPECT_EQ(gputest::calls("cudaDeviceGetAttribute"), attributes);
     EXPECT_EQ(gputest::calls("launch"), 6);

@@ -34,9 +34,8 @@ TEST_F(NoDeviceTest, GpuPathsAnswerStatus7WithTheRuntimesText) {
         {"preinitialize", [handle] { return plixSparsePreinitializeCuda(handle); }},
         {"device vector",
          [handle] {
-             return Iterative::dispatchJob(handle, [](Context& c) {
-                 Iterative::CudaVectorAlloc<double> v(c, 10, 1);
-             });
+             return Iterative::dispatchJob(
+                 handle, [](Context& c) { Iterative::CudaVectorAlloc<double> v(c, 10, 1); });
          }},
         {"device vector from host data",
          [handle] {
@@ -55,9 +54,7 @@ TEST_F(NoDeviceTest, GpuPathsAnswerStatus7WithTheRuntimesText) {
              return Iterative::dispatchJob(handle, [](Context& c) { c.cusparseHandle(); });
          }},
         {"cuBLAS handle",
-         [handle] {
-             return Iterative::dispatchJob(handle, [](Context& c) { c.cublasHandle(); });
-         }},
+         [handle] { return Iterative::dispatchJob(handle, [](Context& c) { c.cublasHandle(); }); }},
         {"fill",
          [handle] {
              return Iterative::dispatchJob(handle, [](Context&) {

@@ -28,20 +28,19 @@ struct Pair {
 };
 
 std::vector<Pair> reorderedPairs() {
-    return {{"bicgstab with ilu0",
-             [](Session& s) { return plixSparseSetBicgstabSolver(s.handle, s.plan, nullptr); },
-             [](Session& s) { return plixSparseSetIlu0Preconditioner(s.handle, s.plan, nullptr); }},
-            {"gmres with jacobi",
-             [](Session& s) { return plixSparseSetGmresSolver(s.handle, s.plan, nullptr); },
-             [](Session& s) {
-                 return plixSparseSetJacobiPreconditioner(s.handle, s.plan, nullptr);
-             }},
-            {"bicg explicit transpose with ainv",
-             [](Session& s) {
-                 const plixSparseBicgOptions o{1};
-                 return plixSparseSetBicgSolver(s.handle, s.plan, &o);
-             },
-             [](Session& s) { return plixSparseSetAinvPreconditioner(s.handle, s.plan, nullptr); }}};
+    return {
+        {"bicgstab with ilu0",
+         [](Session& s) { return plixSparseSetBicgstabSolver(s.handle, s.plan, nullptr); },
+         [](Session& s) { return plixSparseSetIlu0Preconditioner(s.handle, s.plan, nullptr); }},
+        {"gmres with jacobi",
+         [](Session& s) { return plixSparseSetGmresSolver(s.handle, s.plan, nullptr); },
+         [](Session& s) { return plixSparseSetJacobiPreconditioner(s.handle, s.plan, nullptr); }},
+        {"bicg explicit transpose with ainv",
+         [](Session& s) {
+             const plixSparseBicgOptions o{1};
+             return plixSparseSetBicgSolver(s.handle, s.plan, &o);
+         },
+         [](Session& s) { return plixSparseSetAinvPreconditioner(s.handle, s.plan, nullptr); }}};
 }
 
 // With a reordering the host-data platform solves the permuted system and
@@ -115,8 +114,7 @@ TEST_F(GpuPlatformDataTest, HostDataIsUploadedOncePerDataSet) {
         const HostData<T> pristine = d;
         Session s;
         ASSERT_EQ(s.setPlatform(PlatformKind::cuda, reordering), plixSparseNoError);
-        ASSERT_EQ(s.setData(d, d.a.data(), d.first.data(), d.second.data(), d.x.data(),
-                            d.b.data()),
+        ASSERT_EQ(s.setData(d, d.a.data(), d.first.data(), d.second.data(), d.x.data(), d.b.data()),
                   plixSparseNoError);
         ASSERT_EQ(plixSparseSetCgSolver(s.handle, s.plan, nullptr), plixSparseNoError);
         plixSparseResult result{};
@@ -138,8 +136,7 @@ TEST_F(GpuPlatformDataTest, HostDataIsUploadedOncePerDataSet) {
         EXPECT_LT(result.initialResidual, 1e-8) << s.lastStatus();
 
         // Setting the data again uploads the changed b.
-        ASSERT_EQ(s.setData(d, d.a.data(), d.first.data(), d.second.data(), d.x.data(),
-                            d.b.data()),
+        ASSERT_EQ(s.setData(d, d.a.data(), d.first.data(), d.second.data(), d.x.data(), d.b.data()),
                   plixSparseNoError);
         ASSERT_EQ(s.execute(1e-10, result), plixSparseNoError) << s.lastStatus();
         d.b = pristine.b;
@@ -205,16 +202,17 @@ TEST_F(GpuPlatformDataTest, HybridFormatSolvesAsTheHostDoes) {
         const HostData<T> pristine = d;
         int iterations[3];
         for (int k = 0; k < 3; ++k) {
-            const PlatformKind kind =
-                k == 0 ? PlatformKind::host : k == 1 ? PlatformKind::cuda : PlatformKind::cudaDevice;
+            const PlatformKind kind = k == 0   ? PlatformKind::host
+                                      : k == 1 ? PlatformKind::cuda
+                                               : PlatformKind::cudaDevice;
             d.onDevice = kind != PlatformKind::host;
             DeviceData<T> dev(d);
             Session s;
             ASSERT_EQ(s.setPlatform(kind, 0, kind != PlatformKind::host), plixSparseNoError);
             const plixSparseStatus set =
                 kind == PlatformKind::cudaDevice
-                    ? s.setData(d, dev.a.data(), dev.first.data(), dev.second.data(),
-                                dev.x.data(), dev.b.data())
+                    ? s.setData(d, dev.a.data(), dev.first.data(), dev.second.data(), dev.x.data(),
+                                dev.b.data())
                     : s.setData(d, d.a.data(), d.first.data(), d.second.data(), d.x.data(),
                                 d.b.data());
             ASSERT_EQ(set, plixSparseNoError);

@@ -182,9 +182,9 @@ protected:
                 EXPECT_TRUE(newMatrix || !newX);
                 EXPECT_TRUE(newX || !newB);
             }
-            EXPECT_EQ(gputest::liveAllocations(-1), callerArrays + owned(p->matrix<T>()) +
-                                                        owned(p->solution<T>()) +
-                                                        owned(p->rhs<T>()))
+            EXPECT_EQ(
+                gputest::liveAllocations(-1),
+                callerArrays + owned(p->matrix<T>()) + owned(p->solution<T>()) + owned(p->rhs<T>()))
                 << "a device allocation that no member owns";
             // The next load starts again from the beginning and succeeds.
             EXPECT_EQ(load(*p, second), plixSparseNoError) << plixtest::lastStatus(handle_);
@@ -194,8 +194,8 @@ protected:
         return failures;
     }
 
-    void expectFailure(const Injected& fault, bool converts, Format format,
-                       plixSparseStatus status, const std::string& text) {
+    void expectFailure(const Injected& fault, bool converts, Format format, plixSparseStatus status,
+                       const std::string& text) {
         const std::string entry = fault.entry;
         if (entry.rfind("cusparse", 0) == 0) {
             EXPECT_EQ(status, plixSparseRuntimeError) << text;

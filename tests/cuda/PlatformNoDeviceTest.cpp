@@ -38,8 +38,7 @@ TEST_F(PlatformNoDeviceTest, ExecutesOnGpuPlatformsAnswerStatus7AndPrintNothing)
                 EXPECT_EQ(plixSparseSetCgSolver(s.handle, s.plan, nullptr), plixSparseNoError);
                 plixSparseResult result{};
                 EXPECT_EQ(s.execute(1e-10, result), plixSparseRuntimeError);
-                EXPECT_EQ(s.lastStatus(),
-                          runtimeText());
+                EXPECT_EQ(s.lastStatus(), runtimeText());
                 EXPECT_TRUE(d.x == x0);
 
                 // The host platform on the same plan and data.

@@ -63,14 +63,11 @@ std::vector<Outcome<T>> runTable(PlatformKind kind, HostData<T>& d, const std::v
     const plixSparseStatus set =
         device ? s.setData(d, dev.a.data(), dev.first.data(), dev.second.data(), dev.x.data(),
                            dev.b.data())
-               : s.setData(d, d.a.data(), d.first.data(), d.second.data(), d.x.data(),
-                           d.b.data());
+               : s.setData(d, d.a.data(), d.first.data(), d.second.data(), d.x.data(), d.b.data());
     EXPECT_EQ(set, plixSparseNoError) << s.lastStatus();
     auto writeX = [&](const std::vector<T>& v) {
-        if (device)
-            dev.x.write(v);
-        else
-            std::copy(v.begin(), v.end(), d.x.begin());
+        if (device) dev.x.write(v);
+        else std::copy(v.begin(), v.end(), d.x.begin());
     };
     auto readX = [&] { return device ? dev.x.read() : d.x; };
 

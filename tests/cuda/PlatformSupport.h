@@ -24,17 +24,37 @@ namespace platsolve {
 
 using ValueTypes = ::testing::Types<float, double, plix::Complex<float>, plix::Complex<double>>;
 
-template <class T> struct CTypeOf { using type = T; };
-template <> struct CTypeOf<plix::Complex<float>> { using type = plixSparseFloatComplex; };
-template <> struct CTypeOf<plix::Complex<double>> { using type = plixSparseDoubleComplex; };
-template <class T> using C = typename CTypeOf<T>::type;
-template <class T> C<T>* cptr(T* p) { return reinterpret_cast<C<T>*>(p); }
-template <class T> const C<T>* cptr(const T* p) { return reinterpret_cast<const C<T>*>(p); }
+template <class T>
+struct CTypeOf {
+    using type = T;
+};
+template <>
+struct CTypeOf<plix::Complex<float>> {
+    using type = plixSparseFloatComplex;
+};
+template <>
+struct CTypeOf<plix::Complex<double>> {
+    using type = plixSparseDoubleComplex;
+};
+template <class T>
+using C = typename CTypeOf<T>::type;
+template <class T>
+C<T>* cptr(T* p) {
+    return reinterpret_cast<C<T>*>(p);
+}
+template <class T>
+const C<T>* cptr(const T* p) {
+    return reinterpret_cast<const C<T>*>(p);
+}
 
-template <class T> constexpr bool isComplex() { return Iterative::IsComplex<T>::value; }
+template <class T>
+constexpr bool isComplex() {
+    return Iterative::IsComplex<T>::value;
+}
 
 // A value of T from a complex number (real types keep the real part).
-template <class T> T valueOf(std::complex<double> v) {
+template <class T>
+T valueOf(std::complex<double> v) {
     if constexpr (isComplex<T>()) {
         using R = Iterative::Real<T>;
         return T(R(v.real()), R(v.imag()));
@@ -42,7 +62,8 @@ template <class T> T valueOf(std::complex<double> v) {
         return T(v.real());
     }
 }
-template <class T> std::complex<double> wide(const T& v) {
+template <class T>
+std::complex<double> wide(const T& v) {
     if constexpr (isComplex<T>()) {
         return {double(v.real()), double(v.imag())};
     } else {
@@ -191,18 +212,14 @@ void applyOperator(char op, const C<T>* in, C<T>* out, void* userData) {
     const HostData<T>& d = *static_cast<const HostData<T>*>(userData);
     const size_t n = size_t(d.n);
     std::vector<T> x(n), y(n);
-    if (d.onDevice)
-        cudaMemcpy(x.data(), in, n * sizeof(T), cudaMemcpyDeviceToHost);
-    else
-        std::memcpy(static_cast<void*>(x.data()), in, n * sizeof(T));
+    if (d.onDevice) cudaMemcpy(x.data(), in, n * sizeof(T), cudaMemcpyDeviceToHost);
+    else std::memcpy(static_cast<void*>(x.data()), in, n * sizeof(T));
     std::vector<std::complex<double>> xs(n);
     for (size_t i = 0; i < n; ++i) xs[i] = wide(x[i]);
     const std::vector<std::complex<double>> ys = applyDense(d.dense, d.n, op, xs);
     for (size_t i = 0; i < n; ++i) y[i] = valueOf<T>(ys[i]);
-    if (d.onDevice)
-        cudaMemcpy(out, y.data(), n * sizeof(T), cudaMemcpyHostToDevice);
-    else
-        std::memcpy(out, y.data(), n * sizeof(T));
+    if (d.onDevice) cudaMemcpy(out, y.data(), n * sizeof(T), cudaMemcpyHostToDevice);
+    else std::memcpy(out, y.data(), n * sizeof(T));
 }
 
 // One device allocation, filled from host and read back through the runtime.
@@ -210,8 +227,9 @@ template <class E>
 class DeviceBuffer {
 public:
     explicit DeviceBuffer(const std::vector<E>& host) : count_(host.size()) {
-        EXPECT_EQ(cudaMalloc(reinterpret_cast<void**>(&data_), std::max<size_t>(count_, 1) * sizeof(E)),
-                  cudaSuccess);
+        EXPECT_EQ(
+            cudaMalloc(reinterpret_cast<void**>(&data_), std::max<size_t>(count_, 1) * sizeof(E)),
+            cudaSuccess);
         gputest::upload(data_, host);
     }
     ~DeviceBuffer() { cudaFree(data_); }
@@ -236,13 +254,15 @@ struct DeviceData {
         : a(h.a), b(h.b), x(h.x), first(h.first), second(h.second) {}
 };
 
-template <class T> struct Setters;
-#define PLATSOLVE_SETTERS(T, L)                                                \
-    template <> struct Setters<T> {                                            \
-        static constexpr auto csr = &plixSparseSet##L##csrData;                \
-        static constexpr auto csc = &plixSparseSet##L##cscData;                \
-        static constexpr auto coo = &plixSparseSet##L##cooData;                \
-        static constexpr auto matrixFree = &plixSparseSet##L##matrixfreeData;  \
+template <class T>
+struct Setters;
+#define PLATSOLVE_SETTERS(T, L)                                               \
+    template <>                                                               \
+    struct Setters<T> {                                                       \
+        static constexpr auto csr = &plixSparseSet##L##csrData;               \
+        static constexpr auto csc = &plixSparseSet##L##cscData;               \
+        static constexpr auto coo = &plixSparseSet##L##cooData;               \
+        static constexpr auto matrixFree = &plixSparseSet##L##matrixfreeData; \
     };
 PLATSOLVE_SETTERS(float, S)
 PLATSOLVE_SETTERS(double, D)
@@ -290,8 +310,8 @@ public:
     // The arrays given are the caller's: host memory, or device memory for
     // the device-data platform.
     template <class T>
-    plixSparseStatus setData(HostData<T>& d, const T* a, const int* first, const int* second,
-                             T* x, const T* b) {
+    plixSparseStatus setData(HostData<T>& d, const T* a, const int* first, const int* second, T* x,
+                             const T* b) {
         switch (d.format) {
             case Format::csr: {
                 const plixSparseCsrOptions o{d.base};
@@ -352,8 +372,7 @@ inline std::vector<SolverCase> solverCases() {
         {"bicgstabl",
          [](Session& s) { return plixSparseSetBicgstablSolver(s.handle, s.plan, nullptr); }},
         {"gmres", [](Session& s) { return plixSparseSetGmresSolver(s.handle, s.plan, nullptr); }},
-        {"minres",
-         [](Session& s) { return plixSparseSetMinresSolver(s.handle, s.plan, nullptr); }},
+        {"minres", [](Session& s) { return plixSparseSetMinresSolver(s.handle, s.plan, nullptr); }},
     };
 }
 

@@ -47,8 +47,8 @@ TEST_F(StreamsStandinTest, NotReadyIsNoError) {
 }
 
 TEST_F(StreamsStandinTest, EventsAreDestroyedOnTheirDevice) {
-    gputest::useDevices({gputest::Device{"A", 7, 5, {0, 0, 0}, 0},
-                         gputest::Device{"B", 7, 5, {0, 0, 0}, 0}});
+    gputest::useDevices(
+        {gputest::Device{"A", 7, 5, {0, 0, 0}, 0}, gputest::Device{"B", 7, 5, {0, 0, 0}, 0}});
     ASSERT_EQ(cudaSetDevice(1), cudaSuccess);
     auto event = std::make_unique<cudalib::Event>();
     EXPECT_EQ(event->device(), 1);
@@ -70,7 +70,9 @@ TEST_F(StreamsTest, PitchedCopiesMoveTheRowsOnly) {
     struct Case {
         std::size_t width, sourcePitch, devicePitch, rows;
         bool asynchronous;
-    } cases[] = {{16, 16, 16, 5, false}, {16, 24, 32, 5, false}, {16, 24, 32, 5, true},
+    } cases[] = {{16, 16, 16, 5, false},
+                 {16, 24, 32, 5, false},
+                 {16, 24, 32, 5, true},
                  {10, 10, 12, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " of " << c.sourcePitch << " / "

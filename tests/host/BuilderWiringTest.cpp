@@ -34,7 +34,8 @@ struct Csr {
 template <class T>
 std::vector<T> apply(const Matrix<T>& m, Operation op, std::vector<T> in) {
     std::vector<T> out(in.size());
-    HostVectorRef<T> x(static_cast<int>(in.size()), in.data(), 1), y(static_cast<int>(out.size()), out.data(), 1);
+    HostVectorRef<T> x(static_cast<int>(in.size()), in.data(), 1),
+        y(static_cast<int>(out.size()), out.data(), 1);
     m.multiply(op, T(1), x, T(0), y);
     return out;
 }
@@ -47,7 +48,7 @@ TYPED_TEST(Builders, JacobiHasOneEntryPerRowAndOneWhereTheDiagonalIsUnusable) {
     using T = TypeParam;
     for (int base : {0, 1}) {
         // Row 2 has no diagonal entry, row 3 an explicit zero there.
-        Csr<T> a(4, {2, 1, 0, 0,  0, 4, 0, 1,  1, 0, 0, 3,  0, 0, 1, 0}, base);
+        Csr<T> a(4, {2, 1, 0, 0, 0, 4, 0, 1, 1, 0, 0, 3, 0, 0, 1, 0}, base);
         a.values.push_back(T(0));
         a.colInd.push_back(3 + base);
         a.rowPtr.back() += 1;
@@ -65,11 +66,8 @@ TYPED_TEST(Builders, JacobiHasOneEntryPerRowAndOneWhereTheDiagonalIsUnusable) {
 TYPED_TEST(Builders, BlockJacobiInvertsTheDiagonalBlocks) {
     using T = TypeParam;
     // n = 5, block size 2: blocks {0,1}, {2,3}, {4}; entries outside the blocks are ignored.
-    const std::vector<double> dense = {4, 1, 9, 0, 0,
-                                       2, 3, 0, 0, 7,
-                                       0, 0, 5, 2, 0,
-                                       8, 0, 1, 1, 0,
-                                       0, 6, 0, 0, 2};
+    const std::vector<double> dense = {4, 1, 9, 0, 0, 2, 3, 0, 0, 7, 0, 0, 5,
+                                       2, 0, 8, 0, 1, 1, 0, 0, 6, 0, 0, 2};
     for (int base : {0, 1}) {
         Csr<T> a(5, dense, base);
         auto m = a.matrix();
@@ -87,7 +85,8 @@ TYPED_TEST(Builders, BlockJacobiInvertsTheDiagonalBlocks) {
         const std::vector<T> bx = {T(4 * 1 + 1 * -2), T(2 * 1 + 3 * -2), T(5 * 3 + 2 * 0.5),
                                    T(1 * 3 + 1 * 0.5), T(2 * 4)};
         const auto back = apply<T>(*j, Operation::nonTranspose, bx);
-        for (int i = 0; i < 5; ++i) expectNear(back[i], widen(x[i]), tolerance<T>(), "block jacobi");
+        for (int i = 0; i < 5; ++i)
+            expectNear(back[i], widen(x[i]), tolerance<T>(), "block jacobi");
     }
     Csr<T> a(5, dense, 0);
     EXPECT_THROW(a.matrix().blockJacobiPreconditioner(0), PlixSparseException);
@@ -95,7 +94,7 @@ TYPED_TEST(Builders, BlockJacobiInvertsTheDiagonalBlocks) {
 
 TYPED_TEST(Builders, Ilu0OfATridiagonalMatrixIsItsExactLuAndLeavesTheSourceAlone) {
     using T = TypeParam;
-    const std::vector<double> dense = {4, 1, 0, 0,  1, 4, 1, 0,  0, 1, 4, 1,  0, 0, 1, 4};
+    const std::vector<double> dense = {4, 1, 0, 0, 1, 4, 1, 0, 0, 1, 4, 1, 0, 0, 1, 4};
     for (int base : {0, 1}) {
         Csr<T> a(4, dense, base);
         const std::vector<T> original = a.values;
@@ -108,8 +107,10 @@ TYPED_TEST(Builders, Ilu0OfATridiagonalMatrixIsItsExactLuAndLeavesTheSourceAlone
         std::vector<T> xTrue = {T(1), T(-1), T(2), T(0.5)};
         std::vector<T> b = apply<T>(m, Operation::nonTranspose, xTrue), w(4), x(4);
         HostVectorRef<T> bv(4, b.data(), 1), wv(4, w.data(), 1), xv(4, x.data(), 1);
-        lower->triangularSolve(FillMode::lower, Operation::nonTranspose, DiagonalType::unit, bv, wv);
-        upper->triangularSolve(FillMode::upper, Operation::nonTranspose, DiagonalType::nonUnit, wv, xv);
+        lower->triangularSolve(FillMode::lower, Operation::nonTranspose, DiagonalType::unit, bv,
+                               wv);
+        upper->triangularSolve(FillMode::upper, Operation::nonTranspose, DiagonalType::nonUnit, wv,
+                               xv);
         for (int i = 0; i < 4; ++i) expectNear(x[i], widen(xTrue[i]), tolerance<T>(), "ilu0");
     }
 }
@@ -125,13 +126,18 @@ TYPED_TEST(Builders, ApproximateInversesUseThePowerPatternAndDropSmallEntries) {
     }
     Csr<T> a(n, dense, 0);
     auto m = a.matrix();
-    struct Case { int pattern; double drop; int ainvNnz; int fainvNnz; };
+    struct Case {
+        int pattern;
+        double drop;
+        int ainvNnz;
+        int fainvNnz;
+    };
     const Case cases[] = {
-        {0, 0.0, 3 * n - 2, 2 * n - 1},   // pattern of A
-        {7, 0.0, 3 * n - 2, 2 * n - 1},   // unknown value: pattern of A
+        {0, 0.0, 3 * n - 2, 2 * n - 1},  // pattern of A
+        {7, 0.0, 3 * n - 2, 2 * n - 1},  // unknown value: pattern of A
         {-1, 0.0, 3 * n - 2, 2 * n - 1},
-        {1, 0.0, 5 * n - 6, 3 * n - 3},   // A^2: pentadiagonal
-        {1, 1e30, n, n},                  // only the diagonal survives
+        {1, 0.0, 5 * n - 6, 3 * n - 3},  // A^2: pentadiagonal
+        {1, 1e30, n, n},                 // only the diagonal survives
     };
     for (const Case& c : cases) {
         const plixSparseAinvOptions ainv{c.pattern, c.drop};
@@ -146,7 +152,8 @@ TYPED_TEST(Builders, ApproximateInversesUseThePowerPatternAndDropSmallEntries) {
     const plixSparseAinvOptions wide{3, 0.0};
     auto mi = m.ainvPreconditioner(wide);
     const std::vector<T> x = {T(1), T(2), T(-1), T(0.5), T(3), T(-2)};
-    const auto back = apply<T>(*mi, Operation::nonTranspose, apply<T>(m, Operation::nonTranspose, x));
+    const auto back =
+        apply<T>(*mi, Operation::nonTranspose, apply<T>(m, Operation::nonTranspose, x));
     for (int i = 0; i < n; ++i) expectNear(back[i], widen(x[i]), 1e-2, "ainv");
 }
 

@@ -23,7 +23,8 @@ TYPED_TEST(DenseMatrices, LayoutIsColumnMajorInEitherBase) {
     EXPECT_EQ(one.element(3, 2), one.data() + 5);
     EXPECT_EQ(one.name(), "host dense matrix");
     EXPECT_THROW(HostDenseMatrixAlloc<T>(-1, 2, IndexBase(IndexBase::zero)), std::bad_alloc);
-    EXPECT_THROW(HostDenseMatrixAlloc<T>(1 << 16, 1 << 16, IndexBase(IndexBase::zero)), std::bad_alloc);
+    EXPECT_THROW(HostDenseMatrixAlloc<T>(1 << 16, 1 << 16, IndexBase(IndexBase::zero)),
+                 std::bad_alloc);
 }
 
 TYPED_TEST(DenseMatrices, ProductsAndLeadingBlockSolvesMatchAReference) {
@@ -69,7 +70,8 @@ TYPED_TEST(DenseMatrices, ProductsAndLeadingBlockSolvesMatchAReference) {
                 for (int i = 0; i < n; ++i) wb[i] = widen(bs[i] = randomValue<T>(rng));
                 const auto solved = denseSolve(op, tri, 1, wb);
                 HostVectorRef<T> b(n, bs.data(), 1), yv(n, out.data(), 1);
-                a.triangularSolve(fromMkl<FillMode>(fill), operation, fromMkl<DiagonalType>(diag), b, yv);
+                a.triangularSolve(fromMkl<FillMode>(fill), operation, fromMkl<DiagonalType>(diag),
+                                  b, yv);
                 for (int i = 0; i < n; ++i)
                     expectNear(out[i], solved[i], tolerance<T>(),
                                std::string("trsv ") + fill + diag + op);

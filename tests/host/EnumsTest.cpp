@@ -52,8 +52,10 @@ TEST(Enums, CusparseOperationOfRealValuesHasNoConjugateTranspose) {
 }
 
 TEST(Enums, IndexBaseFromCharactersAndIntegers) {
-    for (char c : {'0', 'C', 'c', 'Z', 'z'}) EXPECT_EQ(fromMkl<IndexBase>(c), IndexBase(IndexBase::zero)) << c;
-    for (char c : {'1', 'F', 'f', 'O', 'o'}) EXPECT_EQ(fromMkl<IndexBase>(c), IndexBase(IndexBase::one)) << c;
+    for (char c : {'0', 'C', 'c', 'Z', 'z'})
+        EXPECT_EQ(fromMkl<IndexBase>(c), IndexBase(IndexBase::zero)) << c;
+    for (char c : {'1', 'F', 'f', 'O', 'o'})
+        EXPECT_EQ(fromMkl<IndexBase>(c), IndexBase(IndexBase::one)) << c;
     EXPECT_EQ(IndexBase(2), IndexBase(IndexBase::zero));
     EXPECT_EQ(IndexBase(-1), IndexBase(IndexBase::zero));
     EXPECT_EQ(IndexBase(1), IndexBase(IndexBase::one));
@@ -61,14 +63,10 @@ TEST(Enums, IndexBaseFromCharactersAndIntegers) {
 
 TEST(Enums, ValuesOutsideTheTablesAreInternalErrors) {
     const std::vector<std::function<void()>> calls = {
-        [] { fromMkl<IndexBase>('X'); },
-        [] { toMkl(MatrixType::fromInt(6)); },
-        [] { toMkl(FillMode::fromInt(2)); },
-        [] { toMkl(Operation::fromInt(-1)); },
-        [] { toMkl(IndexBase::fromInt(2)); },
-        [] { toCusparse(DiagonalType::fromInt(2)); },
-        [] { fromCusparse<Operation>(3); },
-        [] { fromMkl<FillMode>('x'); },
+        [] { fromMkl<IndexBase>('X'); },      [] { toMkl(MatrixType::fromInt(6)); },
+        [] { toMkl(FillMode::fromInt(2)); },  [] { toMkl(Operation::fromInt(-1)); },
+        [] { toMkl(IndexBase::fromInt(2)); }, [] { toCusparse(DiagonalType::fromInt(2)); },
+        [] { fromCusparse<Operation>(3); },   [] { fromMkl<FillMode>('x'); },
     };
     for (const auto& call : calls) expectLibraryError(call, plixSparseInternalError, "");
 }

@@ -61,8 +61,9 @@ struct Dense {
 };
 
 // y := alpha op(D) x + beta y in wide arithmetic; beta 0 ignores y.
-inline std::vector<Wide> denseProduct(char op, const Dense& d, Wide alpha, const std::vector<Wide>& x,
-                                      Wide beta, const std::vector<Wide>& y) {
+inline std::vector<Wide> denseProduct(char op, const Dense& d, Wide alpha,
+                                      const std::vector<Wide>& x, Wide beta,
+                                      const std::vector<Wide>& y) {
     const int outLen = op == 'N' ? d.rows : d.cols;
     const int inLen = op == 'N' ? d.cols : d.rows;
     std::vector<Wide> out(outLen);

@@ -59,8 +59,8 @@ TYPED_TEST(KitConversion, CooToCsrGroupsRowsStablyInBothBases) {
                 std::vector<T> acsr(nnz);
                 const int job[6] = {job0, csrBase, cooBase, 0, nnz, 0};
                 int info = -1;
-                SparseKit::csrcoo(job, a.n, acsr.data(), ja.data(), ia.data(), &nnz,
-                                  a.val.data(), a.row.data(), a.col.data(), &info);
+                SparseKit::csrcoo(job, a.n, acsr.data(), ja.data(), ia.data(), &nnz, a.val.data(),
+                                  a.row.data(), a.col.data(), &info);
                 ASSERT_EQ(info, 0);
                 const auto order = expectedOrder(a, job0 == 2);
                 const std::string what = "job " + std::to_string(job0) + " bases " +
@@ -71,8 +71,8 @@ TYPED_TEST(KitConversion, CooToCsrGroupsRowsStablyInBothBases) {
                 }
                 EXPECT_EQ(ia[0], csrBase);
                 for (int i = 0; i < a.n; ++i) {
-                    const int inRow = static_cast<int>(
-                        std::count(a.row.begin(), a.row.end(), i + cooBase));
+                    const int inRow =
+                        static_cast<int>(std::count(a.row.begin(), a.row.end(), i + cooBase));
                     EXPECT_EQ(ia[i + 1] - ia[i], inRow) << what << " row " << i;
                 }
             }
@@ -98,8 +98,8 @@ TYPED_TEST(KitConversion, CsrToCscAndBackRoundTrips) {
             std::vector<int> ia1(n + 1), ja1(nnz);
             std::vector<T> acsc(nnz);
             const int toCsc[6] = {0, csrBase, cscBase, 0, 0, 1};
-            SparseKit::csrcsc(toCsc, n, acsr.data(), ja.data(), ia.data(), acsc.data(),
-                              ja1.data(), ia1.data(), &info);
+            SparseKit::csrcsc(toCsc, n, acsr.data(), ja.data(), ia.data(), acsc.data(), ja1.data(),
+                              ia1.data(), &info);
             ASSERT_EQ(info, 0);
             // Column j of the CSC arrays holds exactly A's entries of column j.
             EXPECT_EQ(ia1[0], cscBase);
@@ -142,7 +142,10 @@ TEST(KitConversion, PatternOnlyLeavesTheOutputValuesAlone) {
 }
 
 TEST(KitConversion, MalformedInputReportsInfoAndWritesNothing) {
-    struct Case { const char* what; std::vector<int> ia, ja; };
+    struct Case {
+        const char* what;
+        std::vector<int> ia, ja;
+    };
     const Case cases[] = {
         {"column beyond the matrix", {0, 1, 2}, {0, 2}},
         {"negative column", {0, 1, 2}, {-1, 0}},
@@ -169,8 +172,8 @@ TEST(KitConversion, MalformedInputReportsInfoAndWritesNothing) {
     for (int nnz : {2, -1}) {
         const int job[6] = {2, 0, 0, 0, 2, 0};
         int info = 0;
-        SparseKit::csrcoo(job, 2, acsr.data(), ja.data(), ia.data(), &nnz, val.data(),
-                          row.data(), col.data(), &info);
+        SparseKit::csrcoo(job, 2, acsr.data(), ja.data(), ia.data(), &nnz, val.data(), row.data(),
+                          col.data(), &info);
         EXPECT_NE(info, 0);
         EXPECT_EQ(ia, std::vector<int>(3, 42));
         EXPECT_EQ(acsr, std::vector<double>(2, 42.0));

@@ -59,12 +59,15 @@ TYPED_TEST_SUITE(KitProduct, ValueTypes);
 
 TYPED_TEST(KitProduct, MatchesDenseReferenceForEveryOperationBaseAndDescriptor) {
     using T = TypeParam;
-    struct Case { const char* descr; char op; bool betaZero; };
+    struct Case {
+        const char* descr;
+        char op;
+        bool betaZero;
+    };
     const Case cases[] = {
-        {"GLN", 'N', true}, {"GLN", 'N', false}, {"GLN", 'T', true}, {"GLN", 'T', false},
-        {"GLN", 'C', true}, {"GLN", 'C', false},
-        {"TLU", 'N', false}, {"TLU", 'T', true}, {"TLN", 'C', false},
-        {"TUN", 'N', true}, {"TUU", 'T', false}, {"TUU", 'C', true},
+        {"GLN", 'N', true},  {"GLN", 'N', false}, {"GLN", 'T', true},  {"GLN", 'T', false},
+        {"GLN", 'C', true},  {"GLN", 'C', false}, {"TLU", 'N', false}, {"TLU", 'T', true},
+        {"TLN", 'C', false}, {"TUN", 'N', true},  {"TUU", 'T', false}, {"TUU", 'C', true},
     };
     for (int base : {0, 1}) {
         for (const Case& c : cases) {
@@ -86,12 +89,12 @@ TYPED_TEST(KitProduct, MatchesDenseReferenceForEveryOperationBaseAndDescriptor) 
             const auto expected =
                 denseProduct(c.op, a.dense(descr, base), widen(alpha), wx, widen(beta), wy);
 
-            Mkl::csrmv(c.op, m, k, alpha, descr, a.values.data(), a.rowPtr.data(),
-                       a.colInd.data(), x.data(), beta, y.data());
+            Mkl::csrmv(c.op, m, k, alpha, descr, a.values.data(), a.rowPtr.data(), a.colInd.data(),
+                       x.data(), beta, y.data());
             for (int i = 0; i < outLen; ++i)
                 expectNear(y[i], expected[i], tolerance<T>(),
-                           std::string(c.descr) + " op " + c.op + " base " +
-                               std::to_string(base) + " row " + std::to_string(i));
+                           std::string(c.descr) + " op " + c.op + " base " + std::to_string(base) +
+                               " row " + std::to_string(i));
         }
     }
 }
@@ -107,8 +110,8 @@ TYPED_TEST(KitProduct, RowRangesComeFromSeparateBeginAndEndArrays) {
     const char descr[4] = {'G', 'L', 'N', 'C'};
     const std::vector<T> x = {T(1), T(10)};
     std::vector<T> y(2, nan);
-    SparseKit::csrmv('N', 2, 2, T(1), descr, val.data(), indx.data(), pntrb, pntre, x.data(),
-                     T(0), y.data());
+    SparseKit::csrmv('N', 2, 2, T(1), descr, val.data(), indx.data(), pntrb, pntre, x.data(), T(0),
+                     y.data());
     EXPECT_EQ(y[0], T(20));
     EXPECT_EQ(y[1], T(43));
 }
@@ -167,7 +170,8 @@ TYPED_TEST(KitProduct, VectorKernelsGiveTheSameBitsOnEveryTeamSize) {
                 normReference = norm;
                 continue;
             }
-            EXPECT_EQ(0, std::memcmp(yReference.data(), y.data(), n * sizeof(T))) << n << " " << threads;
+            EXPECT_EQ(0, std::memcmp(yReference.data(), y.data(), n * sizeof(T)))
+                << n << " " << threads;
             EXPECT_EQ(0, std::memcmp(&dotReference, &dot, sizeof(T))) << n << " " << threads;
             EXPECT_EQ(normReference, norm) << n << " " << threads;
         }
@@ -199,7 +203,8 @@ TYPED_TEST(KitProduct, StridedReductionsEqualContiguousOnes) {
         std::complex<long double> exact = 0;
         long double scale = 0;
         for (int i = 0; i < n; ++i) {
-            const std::complex<long double> a(std::complex<double>(x[i])), b(std::complex<double>(y[i]));
+            const std::complex<long double> a(std::complex<double>(x[i])),
+                b(std::complex<double>(y[i]));
             exact += std::conj(a) * b;
             scale += std::abs(a) * std::abs(b);
         }

@@ -98,13 +98,12 @@ TYPED_TEST(KitTriangular, SolvesTheNamedTriangleAndNeverReadsTheRest) {
                     std::vector<T> y(n, nanValue<T>());
                     Mkl::csrsv(op, n, alpha, descr, a.values.data(), a.rowPtr.data(),
                                a.colInd.data(), x.data(), y.data());
-                    for (int i = 0; i < n; ++i)
-                        expectNear(y[i], expected[i], tolerance<T>(), what);
+                    for (int i = 0; i < n; ++i) expectNear(y[i], expected[i], tolerance<T>(), what);
 
                     const std::vector<T> poison = a.poisoned(lower, unit, base);
                     std::vector<T> yPoison(n, nanValue<T>());
-                    Mkl::csrsv(op, n, alpha, descr, poison.data(), a.rowPtr.data(),
-                               a.colInd.data(), x.data(), yPoison.data());
+                    Mkl::csrsv(op, n, alpha, descr, poison.data(), a.rowPtr.data(), a.colInd.data(),
+                               x.data(), yPoison.data());
                     EXPECT_EQ(0, std::memcmp(y.data(), yPoison.data(), n * sizeof(T))) << what;
 
                     // In place: x and y the same array.

@@ -45,7 +45,8 @@ struct Grid {
         for (int r = 0; r < n; ++r) {
             std::vector<std::pair<int, T>> row;
             auto put = [&](long long c) {
-                row.push_back({int(c), c == r ? fromParts<T>(8.0, 1.0) : T(Real<T>(0.3)) * randomValue<T>(rng)});
+                row.push_back({int(c), c == r ? fromParts<T>(8.0, 1.0)
+                                              : T(Real<T>(0.3)) * randomValue<T>(rng)});
             };
             plixtest::gridRow(m, r, put, 7, 2);
             if (!sorted) std::shuffle(row.begin(), row.end(), rng);
@@ -114,13 +115,17 @@ TYPED_TEST(LevelSchedule, LevelsHoldEveryRowOnceAfterTheRowsItReads) {
             for (int k = s.levelBegin[l]; k < s.levelBegin[l + 1]; ++k) {
                 ASSERT_EQ(levelOf[s.order[k]], -1) << "row listed twice";
                 levelOf[s.order[k]] = l;
-                if (k > s.levelBegin[l]) { EXPECT_LT(s.order[k - 1], s.order[k]); }
+                if (k > s.levelBegin[l]) {
+                    EXPECT_LT(s.order[k - 1], s.order[k]);
+                }
             }
         }
         for (int r = 0; r < g.n; ++r)
             for (int p = g.rowPtr[r] - base; p < g.rowPtr[r + 1] - base; ++p) {
                 const int c = g.colInd[p] - base;
-                if (lower ? c < r : c > r) { EXPECT_LT(levelOf[c], levelOf[r]) << r << " reads " << c; }
+                if (lower ? c < r : c > r) {
+                    EXPECT_LT(levelOf[c], levelOf[r]) << r << " reads " << c;
+                }
             }
         // 3m - 2 wavefronts of the grid; the far entries add none.
         EXPECT_EQ(s.levels(), 3 * 12 - 2);
@@ -157,8 +162,8 @@ TYPED_TEST(LevelSchedule, SolvesEqualThePlainSolveOnAnyTeamAndReadOnlyTheirTrian
                     std::vector<T> plain(g.n, nanValue<T>());
                     Mkl::csrsv('N', g.n, alpha, descr, g.values.data(), g.rowPtr.data(),
                                g.colInd.data(), x.data(), plain.data());
-                    EXPECT_LT(g.residual(lower, unit, base, alpha, x, plain),
-                              10 * tolerance<T>()) << what;
+                    EXPECT_LT(g.residual(lower, unit, base, alpha, x, plain), 10 * tolerance<T>())
+                        << what;
 
                     // Small teams: the suite runs many programs side by side, and
                     // a level barrier waits for the slowest thread. The schedule
@@ -180,9 +185,10 @@ TYPED_TEST(LevelSchedule, SolvesEqualThePlainSolveOnAnyTeamAndReadOnlyTheirTrian
                             EXPECT_EQ(mine.team, threads > 1 ? threads : 0) << what;
                             Mkl::csrsv('N', g.n, alpha, descr, g.values.data(), g.rowPtr.data(),
                                        g.colInd.data(), &mine, x.data(), own.data());
-                            const SparseKit::LevelOrderedTriangle<T> copy = SparseKit::orderTriangle(
-                                mine, descr, poison.data(), g.colInd.data(), g.rowPtr.data(),
-                                g.rowPtr.data() + 1);
+                            const SparseKit::LevelOrderedTriangle<T> copy =
+                                SparseKit::orderTriangle(mine, descr, poison.data(),
+                                                         g.colInd.data(), g.rowPtr.data(),
+                                                         g.rowPtr.data() + 1);
                             Mkl::csrsv('N', g.n, alpha, descr, poison.data(), g.rowPtr.data(),
                                        g.colInd.data(), &mine, &copy, x.data(), ordered.data());
                             Mkl::csrsv('N', g.n, alpha, descr, poison.data(), g.rowPtr.data(),
@@ -191,7 +197,8 @@ TYPED_TEST(LevelSchedule, SolvesEqualThePlainSolveOnAnyTeamAndReadOnlyTheirTrian
                         });
                         const std::string on = what + " threads " + std::to_string(threads);
                         EXPECT_TRUE(sameBits(plain.data(), y.data(), bytes)) << on;
-                        EXPECT_TRUE(sameBits(plain.data(), own.data(), bytes)) << on << " own schedule";
+                        EXPECT_TRUE(sameBits(plain.data(), own.data(), bytes))
+                            << on << " own schedule";
                         EXPECT_TRUE(sameBits(plain.data(), ordered.data(), bytes))
                             << on << " ordered copy of poisoned entries";
                         EXPECT_TRUE(sameBits(plain.data(), inPlace.data(), bytes))
@@ -269,7 +276,8 @@ TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRow
                 if (!(lower ? c < r : c > r)) continue;
                 if (ownerOf[c] == ownerOf[r]) {
                     // Its own thread solved it before: in an earlier step or earlier in the share.
-                    EXPECT_TRUE(stepOf[c] < stepOf[r] || (stepOf[c] == stepOf[r] && placeOf[c] < placeOf[r]))
+                    EXPECT_TRUE(stepOf[c] < stepOf[r] ||
+                                (stepOf[c] == stepOf[r] && placeOf[c] < placeOf[r]))
                         << "row " << r << " reads " << c;
                     continue;
                 }
@@ -305,8 +313,12 @@ TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRow
                 }
                 // The leading rows that read no other thread's row, and no more.
                 const int ownRows = copy.ownRows[static_cast<size_t>(stepOf[r]) * team + t];
-                if (k - shareStart < ownRows) { EXPECT_FALSE(readsOthers(r)) << "row " << r; }
-                if (k - shareStart == ownRows) { EXPECT_TRUE(readsOthers(r)) << "row " << r; }
+                if (k - shareStart < ownRows) {
+                    EXPECT_FALSE(readsOthers(r)) << "row " << r;
+                }
+                if (k - shareStart == ownRows) {
+                    EXPECT_TRUE(readsOthers(r)) << "row " << r;
+                }
                 std::vector<std::pair<int, T>> expected;
                 T d = T(0);
                 for (int p = g.rowPtr[r] - base; p < g.rowPtr[r + 1] - base; ++p) {
@@ -335,8 +347,8 @@ TYPED_TEST(LevelSchedule, SharesWaitForEveryThreadTheyReadAndTheCopyHoldsEachRow
         for (int threads : {1, 3}) {
             std::fill(walked.begin(), walked.end(), T(0));
             withThreads(threads, [&] {
-                Mkl::csrsv('N', g.n, T(1), descr, g.values.data(), g.rowPtr.data(),
-                           g.colInd.data(), &s, &copy, x.data(), walked.data());
+                Mkl::csrsv('N', g.n, T(1), descr, g.values.data(), g.rowPtr.data(), g.colInd.data(),
+                           &s, &copy, x.data(), walked.data());
             });
             EXPECT_TRUE(sameBits(plain.data(), walked.data(), g.n * sizeof(T)))
                 << fill << " on " << threads << " threads";
@@ -419,8 +431,8 @@ TEST(LevelSchedulePipeline, LongLinesAreCutIntoEqualBlocks) {
             for (int t = 0; t < team; ++t)
                 if (start[t + 1] > start[t]) sizes.insert(start[t + 1] - start[t]);
         }
-        EXPECT_EQ(sizes.size(), 1u) << "smallest " << *sizes.begin() << ", largest "
-                                    << *sizes.rbegin();
+        EXPECT_EQ(sizes.size(), 1u)
+            << "smallest " << *sizes.begin() << ", largest " << *sizes.rbegin();
         Mkl::csrsv('N', n, 1.0, descr, values.data(), rowPtr.data(), colInd.data(), &s, x.data(),
                    y.data());
     });
@@ -460,7 +472,8 @@ TYPED_TEST(LevelSchedule, Ilu0ViewsCarryTheirScheduleAndSolveAsThePlainKernel) {
         HostCsrMatrixRef<T> a(g.n, g.n, static_cast<int>(g.values.size()), g.values.data(),
                               g.rowPtr.data(), g.colInd.data(), IndexBase::zero);
         EXPECT_EQ(a.triangularSchedule(), nullptr);
-        auto factors = std::static_pointer_cast<Iterative::HostCsrMatrix<T>>(a.ilu0Preconditioner());
+        auto factors =
+            std::static_pointer_cast<Iterative::HostCsrMatrix<T>>(a.ilu0Preconditioner());
         std::vector<T> x(g.n), w(g.n), out(g.n), wPlain(g.n), outPlain(g.n);
         std::mt19937 rng(9);
         for (auto& v : x) v = randomValue<T>(rng);

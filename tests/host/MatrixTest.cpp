@@ -25,10 +25,17 @@ void expectOptionalOperationsFail(const Matrix<T>& m, bool multiplyToo, bool sol
     const plixSparseAinvOptions ainv{0, 0.0};
     const plixSparseFainvOptions fainv{0, 0.0};
     const int block = 2;
-    struct Case { std::function<void()> call; const char* text; bool check; };
+    struct Case {
+        std::function<void()> call;
+        const char* text;
+        bool check;
+    };
     const Case cases[] = {
-        {[&] { m.multiply(Operation::nonTranspose, T(1), x, T(0), y); }, "matrix vector multiply", multiplyToo},
-        {[&] { m.triangularSolve(FillMode::lower, Operation::nonTranspose, DiagonalType::unit, x, y); },
+        {[&] { m.multiply(Operation::nonTranspose, T(1), x, T(0), y); }, "matrix vector multiply",
+         multiplyToo},
+        {[&] {
+             m.triangularSolve(FillMode::lower, Operation::nonTranspose, DiagonalType::unit, x, y);
+         },
          "triangular matrix solver", solveToo},
         {[&] { m.jacobiPreconditioner(); }, "jacobi preconditioner", true},
         {[&] { m.blockJacobiPreconditioner(block); }, "block jacobi preconditioner", true},
@@ -77,7 +84,10 @@ TEST(MatrixFree, PassesTheOperationCharacterAndRequiresAlphaOneBetaZero) {
     EXPECT_EQ(log.calls, 2);
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case { Z alpha, beta; const char* text; };
+    struct Case {
+        Z alpha, beta;
+        const char* text;
+    };
     const Case rejected[] = {
         {Z(2), Z(0), "matrix free requires alpha = 1"},
         {Z(1, 1e-30), Z(0), "matrix free requires alpha = 1"},
@@ -127,11 +137,13 @@ TEST(HostCsrMatrix, OneBasedDescriptorViewsAndKernels) {
     // fill and diag are not consulted.
     std::vector<double> bs = {1, 4, 9};
     HostVectorRef<double> b(3, bs.data(), 1);
-    lowerUnit->triangularSolve(FillMode::upper, Operation::nonTranspose, DiagonalType::nonUnit, b, y);
+    lowerUnit->triangularSolve(FillMode::upper, Operation::nonTranspose, DiagonalType::nonUnit, b,
+                               y);
     EXPECT_EQ(ys, (std::vector<double>{1, 2, 3}));
 
     auto upper = a.view(FillMode::upper, DiagonalType::nonUnit);
-    EXPECT_EQ(std::string(dynamic_cast<HostCsrMatrix<double>*>(upper.get())->matdescra(), 4), "TUNF");
+    EXPECT_EQ(std::string(dynamic_cast<HostCsrMatrix<double>*>(upper.get())->matdescra(), 4),
+              "TUNF");
     // [4 1 0; 0 5 0; 0 0 6] y = (6, 10, 18)  ->  y = (1, 2, 3)
     bs = {6, 10, 18};
     upper->triangularSolve(FillMode::upper, Operation::nonTranspose, DiagonalType::nonUnit, b, y);
@@ -147,13 +159,15 @@ TEST(HostCsrMatrix, TransposeEqualsTheTransposedProduct) {
         for (auto& v : rowPtr) v += base;
         for (auto& v : colInd) v += base;
         std::vector<Z> values = {Z(1, 2), Z(0, 2), Z(3, -1)};
-        HostCsrMatrixRef<Z> a(3, 3, 3, values.data(), rowPtr.data(), colInd.data(), IndexBase(base));
+        HostCsrMatrixRef<Z> a(3, 3, 3, values.data(), rowPtr.data(), colInd.data(),
+                              IndexBase(base));
         std::vector<Z> xs = {Z(1, 1), Z(2, -1), Z(-1, 3)}, viaT(3), viaOp(3);
         HostVectorRef<Z> x(3, xs.data(), 1), yT(3, viaT.data(), 1), yOp(3, viaOp.data(), 1);
         for (bool conj : {false, true}) {
             auto t = a.transpose(conj);
             t->multiply(Operation::nonTranspose, Z(1), x, Z(0), yT);
-            a.multiply(conj ? Operation::conjugateTranspose : Operation::transpose, Z(1), x, Z(0), yOp);
+            a.multiply(conj ? Operation::conjugateTranspose : Operation::transpose, Z(1), x, Z(0),
+                       yOp);
             EXPECT_EQ(viaT, viaOp) << "conj " << conj << " base " << base;
             auto* tc = dynamic_cast<HostCsrMatrix<Z>*>(t.get());
             EXPECT_EQ(tc->indexBase(), IndexBase(base));
@@ -171,8 +185,10 @@ TEST(HostCsrMatrix, CopyToUsesTheTargetsSizes) {
     target.matdescra()[0] = 'X';
     a.copyTo(target);
     EXPECT_EQ(std::vector<int>(target.rowPtr(), target.rowPtr() + 3), (std::vector<int>{1, 3, 5}));
-    EXPECT_EQ(std::vector<int>(target.colInd(), target.colInd() + 4), (std::vector<int>{2, 1, 1, 2}));
-    EXPECT_EQ(std::vector<double>(target.values(), target.values() + 4), (std::vector<double>{1, 4, 2, 5}));
+    EXPECT_EQ(std::vector<int>(target.colInd(), target.colInd() + 4),
+              (std::vector<int>{2, 1, 1, 2}));
+    EXPECT_EQ(std::vector<double>(target.values(), target.values() + 4),
+              (std::vector<double>{1, 4, 2, 5}));
     EXPECT_EQ(target.matdescra()[0], 'X');
 }
 

@@ -9,7 +9,8 @@ using namespace Iterative;
 
 TEST(NoPreconditioner, AppliesTheIdentityForEveryOperation) {
     const plixSparseEmptyOptions options{3};
-    for (const plixSparseEmptyOptions* opts : {&options, static_cast<const plixSparseEmptyOptions*>(nullptr)}) {
+    for (const plixSparseEmptyOptions* opts :
+         {&options, static_cast<const plixSparseEmptyOptions*>(nullptr)}) {
         NoPreconditioner p(opts);
         EXPECT_EQ(p.name(), "no preconditioner");
         EXPECT_FALSE(p.isReady());

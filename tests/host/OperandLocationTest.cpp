@@ -31,10 +31,14 @@ TEST(OperandLocation, HostKernelsRefuseDeviceOperandsAndWriteNothing) {
     std::vector<int> rowPtr = {0, 2, 3}, colInd = {0, 1, 1};
     HostCsrMatrixRef<T> csr(2, 2, 3, a.data(), rowPtr.data(), colInd.data(), IndexBase::zero);
     HostDenseMatrixAlloc<T> dense(2, 2, IndexBase::zero);
-    MatrixFree<T> onHost(Location::host, 2, 2, [](char, const T*, T*, void*) {}, nullptr);
+    MatrixFree<T> onHost(
+        Location::host, 2, 2, [](char, const T*, T*, void*) {}, nullptr);
 
     const std::string refused = "vector on device is not in host memory";
-    struct Case { const char* name; std::function<void()> call; };
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+    };
     const Case cases[] = {
         {"axpy from device", [&] { o.axpy(T(1), d); }},
         {"copy from device", [&] { o.copy(d); }},
@@ -42,12 +46,19 @@ TEST(OperandLocation, HostKernelsRefuseDeviceOperandsAndWriteNothing) {
         {"aypx from device", [&] { o.aypx(T(2), d); }},
         {"device vector's own fill", [&] { d.fill(T(0)); }},
         {"device vector's own scale", [&] { d.scale(T(2)); }},
-        {"csr product of a device x", [&] { csr.multiply(Operation::nonTranspose, T(1), d, T(0), o); }},
-        {"csr product into a device y", [&] { csr.multiply(Operation::nonTranspose, T(1), h, T(0), d); }},
+        {"csr product of a device x",
+         [&] { csr.multiply(Operation::nonTranspose, T(1), d, T(0), o); }},
+        {"csr product into a device y",
+         [&] { csr.multiply(Operation::nonTranspose, T(1), h, T(0), d); }},
         {"csr solve into a device y",
-         [&] { csr.triangularSolve(FillMode::upper, Operation::nonTranspose, DiagonalType::nonUnit, h, d); }},
-        {"dense product of a device x", [&] { dense.multiply(Operation::nonTranspose, T(1), d, T(0), o); }},
-        {"host callback given a device x", [&] { onHost.multiply(Operation::nonTranspose, T(1), d, T(0), o); }},
+         [&] {
+             csr.triangularSolve(FillMode::upper, Operation::nonTranspose, DiagonalType::nonUnit, h,
+                                 d);
+         }},
+        {"dense product of a device x",
+         [&] { dense.multiply(Operation::nonTranspose, T(1), d, T(0), o); }},
+        {"host callback given a device x",
+         [&] { onHost.multiply(Operation::nonTranspose, T(1), d, T(0), o); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

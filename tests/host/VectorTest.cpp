@@ -200,7 +200,10 @@ TEST(VectorStore, KeepsTheLatestBlocksOfEachSize) {
 
 TEST(VectorInterface, DefaultsAreNotImplemented) {
     BareVector<double> v, w;
-    struct Case { std::function<void()> call; const char* text; };
+    struct Case {
+        std::function<void()> call;
+        const char* text;
+    };
     const Case cases[] = {
         {[&] { v.fill(1); }, "vector fill"},
         {[&] { v.duplicate(); }, "vector duplicate"},

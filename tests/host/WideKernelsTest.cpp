@@ -81,76 +81,83 @@ std::vector<std::pair<const char*, Kernel<T>>> kernels() {
         {"aypx", [=](State<T>& s) { K::aypx(s.n, a, s.x.data(), 1, s.y.data(), 1); }},
         {"aypx strided", [=](State<T>& s) { K::aypx(s.n / 2, a, s.x.data(), -2, s.y.data(), 2); }},
         {"dot", [=](State<T>& s) { s.s1 = K::dot(s.n, s.x.data(), 1, s.y.data(), 1); }},
-        {"dot strided", [=](State<T>& s) { s.s1 = K::dot(s.n / 2, s.x.data(), 2, s.y.data(), -1); }},
+        {"dot strided",
+         [=](State<T>& s) { s.s1 = K::dot(s.n / 2, s.x.data(), 2, s.y.data(), -1); }},
         {"nrm2", [=](State<T>& s) { s.r1 = K::nrm2(s.n, s.x.data(), 1); }},
         {"nrm2 strided", [=](State<T>& s) { s.r1 = K::nrm2(s.n / 3, s.x.data(), 3); }},
-        {"axpyPair", [=](State<T>& s) {
+        {"axpyPair",
+         [=](State<T>& s) {
              K::axpyPair(s.n, a, s.x.data(), s.y.data(), b, s.u.data(), s.v.data());
          }},
-        {"axpyAypx", [=](State<T>& s) {
-             K::axpyAypx(s.n, a, s.x.data(), b, s.u.data(), s.y.data());
-         }},
-        {"dotPair", [=](State<T>& s) {
-             K::dotPair(s.n, s.x.data(), s.y.data(), s.u.data(), s.s1, s.s2);
-         }},
-        {"axpyDot", [=](State<T>& s) {
-             s.s1 = K::axpyDot(s.n, a, s.x.data(), s.y.data(), s.u.data());
-         }},
+        {"axpyAypx",
+         [=](State<T>& s) { K::axpyAypx(s.n, a, s.x.data(), b, s.u.data(), s.y.data()); }},
+        {"dotPair",
+         [=](State<T>& s) { K::dotPair(s.n, s.x.data(), s.y.data(), s.u.data(), s.s1, s.s2); }},
+        {"axpyDot",
+         [=](State<T>& s) { s.s1 = K::axpyDot(s.n, a, s.x.data(), s.y.data(), s.u.data()); }},
         {"axpyNrm2", [=](State<T>& s) { s.r1 = K::axpyNrm2(s.n, a, s.x.data(), s.y.data()); }},
-        {"axpyPairNrm2", [=](State<T>& s) {
+        {"axpyPairNrm2",
+         [=](State<T>& s) {
              s.r1 = K::axpyPairNrm2(s.n, a, s.x.data(), s.y.data(), b, s.u.data(), s.v.data());
          }},
-        {"axpyPairNrm2Dot", [=](State<T>& s) {
+        {"axpyPairNrm2Dot",
+         [=](State<T>& s) {
              s.r1 = K::axpyPairNrm2Dot(s.n, a, s.x.data(), s.y.data(), b, s.u.data(), s.v.data(),
                                        s.w.data(), s.s1);
          }},
-        {"axpyPairNrm2DiagDot", [=](State<T>& s) {
+        {"axpyPairNrm2DiagDot",
+         [=](State<T>& s) {
              s.r1 = K::axpyPairNrm2DiagDot(s.n, a, s.x.data(), s.y.data(), b, s.u.data(),
                                            s.v.data(), s.d.data(), s.z.data(), s.s1);
          }},
-        {"gramSchmidt", [=](State<T>& s) {
+        {"gramSchmidt",
+         [=](State<T>& s) {
              const T* basis[] = {s.x.data(), s.u.data(), s.v.data(), s.w.data()};
              s.r1 = K::gramSchmidt<T>(s.n, 3, basisAt<T>, basis, s.h.data(), s.y.data(), true);
          }},
-        {"axpyMany", [=](State<T>& s) {
+        {"axpyMany",
+         [=](State<T>& s) {
              const T* basis[] = {s.x.data(), s.u.data(), s.v.data()};
              K::axpyMany<T>(s.n, 3, s.h.data(), basisAt<T>, basis, s.y.data());
          }},
-        {"csrmv N", [=](State<T>& s) {
-             K::csrmv('N', s.n, s.n, a, general, s.values.data(), s.colInd.data(),
-                      s.rowPtr.data(), s.rowEnd(), s.x.data(), b, s.y.data());
+        {"csrmv N",
+         [=](State<T>& s) {
+             K::csrmv('N', s.n, s.n, a, general, s.values.data(), s.colInd.data(), s.rowPtr.data(),
+                      s.rowEnd(), s.x.data(), b, s.y.data());
          }},
-        {"csrmv C lower", [=](State<T>& s) {
-             K::csrmv('C', s.n, s.n, a, "TLNC  ", s.values.data(), s.colInd.data(),
-                      s.rowPtr.data(), s.rowEnd(), s.x.data(), T(0), s.y.data());
+        {"csrmv C lower",
+         [=](State<T>& s) {
+             K::csrmv('C', s.n, s.n, a, "TLNC  ", s.values.data(), s.colInd.data(), s.rowPtr.data(),
+                      s.rowEnd(), s.x.data(), T(0), s.y.data());
          }},
-        {"diagmv", [=](State<T>& s) {
-             K::diagmv(s.n, a, s.d.data(), s.x.data(), b, s.y.data());
+        {"diagmv", [=](State<T>& s) { K::diagmv(s.n, a, s.d.data(), s.x.data(), b, s.y.data()); }},
+        {"csrmvDot",
+         [=](State<T>& s) {
+             s.s1 = K::csrmvDot(s.n, a, general, s.values.data(), s.colInd.data(), s.rowPtr.data(),
+                                s.rowEnd(), s.x.data(), T(0), s.y.data(), s.w.data());
          }},
-        {"csrmvDot", [=](State<T>& s) {
-             s.s1 = K::csrmvDot(s.n, a, general, s.values.data(), s.colInd.data(),
-                                s.rowPtr.data(), s.rowEnd(), s.x.data(), T(0), s.y.data(),
-                                s.w.data());
-         }},
-        {"diagmvDot", [=](State<T>& s) {
+        {"diagmvDot",
+         [=](State<T>& s) {
              s.s1 = K::diagmvDot(s.n, a, s.d.data(), s.x.data(), b, s.y.data(), s.w.data());
          }},
-        {"csrmvDotPair", [=](State<T>& s) {
+        {"csrmvDotPair",
+         [=](State<T>& s) {
              K::csrmvDotPair(s.n, general, s.values.data(), s.colInd.data(), s.rowPtr.data(),
                              s.rowEnd(), s.x.data(), s.y.data(), s.u.data(), s.s1, s.s2);
          }},
-        {"aypxCsrmvDot", [=](State<T>& s) {
+        {"aypxCsrmvDot",
+         [=](State<T>& s) {
              SparseKit::BlockReach reach;
-             K::findBlockReach(s.n, general, s.colInd.data(), s.rowPtr.data(), s.rowEnd(),
-                               reach);
+             K::findBlockReach(s.n, general, s.colInd.data(), s.rowPtr.data(), s.rowEnd(), reach);
              s.s1 = K::aypxCsrmvDot(s.n, b, s.z.data(), s.x.data(), general, s.values.data(),
                                     s.colInd.data(), s.rowPtr.data(), s.rowEnd(), s.y.data(),
                                     s.w.data(), reach);
          }},
-        {"csrmvDiagDot", [=](State<T>& s) {
-             s.s1 = K::csrmvDiagDot(s.n, general, s.values.data(), s.colInd.data(),
-                                    s.rowPtr.data(), s.rowEnd(), s.x.data(), s.y.data(),
-                                    s.d.data(), s.z.data(), s.w.data());
+        {"csrmvDiagDot",
+         [=](State<T>& s) {
+             s.s1 = K::csrmvDiagDot(s.n, general, s.values.data(), s.colInd.data(), s.rowPtr.data(),
+                                    s.rowEnd(), s.x.data(), s.y.data(), s.d.data(), s.z.data(),
+                                    s.w.data());
          }},
     };
 }

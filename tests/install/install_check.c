@@ -10,25 +10,24 @@
 static int failures = 0;
 static int checks = 0;
 
-#define CHECK(cond)                                                           \
-    do {                                                                      \
-        ++checks;                                                             \
-        if (!(cond)) {                                                        \
-            ++failures;                                                       \
-            fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, \
-                    #cond);                                                   \
-        }                                                                     \
+#define CHECK(cond)                                                                  \
+    do {                                                                             \
+        ++checks;                                                                    \
+        if (!(cond)) {                                                               \
+            ++failures;                                                              \
+            fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
+        }                                                                            \
     } while (0)
 
-#define CHECK_STATUS(call, expected)                                            \
-    do {                                                                        \
-        plixSparseStatus got_ = (call);                                         \
-        ++checks;                                                               \
-        if (got_ != (expected)) {                                               \
-            ++failures;                                                         \
-            fprintf(stderr, "%s:%d: %s returned %d, expected %d\n", __FILE__,   \
-                    __LINE__, #call, (int)got_, (int)(expected));               \
-        }                                                                       \
+#define CHECK_STATUS(call, expected)                                                           \
+    do {                                                                                       \
+        plixSparseStatus got_ = (call);                                                        \
+        ++checks;                                                                              \
+        if (got_ != (expected)) {                                                              \
+            ++failures;                                                                        \
+            fprintf(stderr, "%s:%d: %s returned %d, expected %d\n", __FILE__, __LINE__, #call, \
+                    (int)got_, (int)(expected));                                               \
+        }                                                                                      \
     } while (0)
 
 /* The handle's last-status text, read through the library. */
@@ -125,49 +124,43 @@ static void handleAndTexts(void) {
 
 /* --------------------------------------------------------- null handle */
 
-#define NULL_HANDLE_INIT(R)                                                        \
-    {                                                                              \
-        plixSparse##R##Options rec;                                                \
-        unsigned char before[sizeof rec];                                          \
-        memset(&rec, 0xA5, sizeof rec);                                            \
-        memcpy(before, &rec, sizeof rec);                                          \
-        CHECK_STATUS(plixSparse##R##OptionsInit(NULL, &rec),                       \
-                     plixSparseHandleNotInitialized);                              \
-        CHECK(memcmp(before, &rec, sizeof rec) == 0);                              \
-        CHECK_STATUS(plixSparse##R##OptionsInit(NULL, NULL),                       \
-                     plixSparseHandleNotInitialized);                              \
+#define NULL_HANDLE_INIT(R)                                                                   \
+    {                                                                                         \
+        plixSparse##R##Options rec;                                                           \
+        unsigned char before[sizeof rec];                                                     \
+        memset(&rec, 0xA5, sizeof rec);                                                       \
+        memcpy(before, &rec, sizeof rec);                                                     \
+        CHECK_STATUS(plixSparse##R##OptionsInit(NULL, &rec), plixSparseHandleNotInitialized); \
+        CHECK(memcmp(before, &rec, sizeof rec) == 0);                                         \
+        CHECK_STATUS(plixSparse##R##OptionsInit(NULL, NULL), plixSparseHandleNotInitialized); \
     }
 
-#define NULL_HANDLE_DATA_SETTERS(L, T, F)                                                    \
-    {                                                                                        \
-        T a[2], x[2], b[2];                                                                  \
-        memset(a, 0, sizeof a);                                                              \
-        memset(x, 0, sizeof x);                                                              \
-        memset(b, 0, sizeof b);                                                              \
-        CHECK_STATUS(plixSparseSet##L##csrData(NULL, plan, &csr, 2, 2, a, rowPtr, colInd, x, \
-                                               b),                                           \
-                     plixSparseHandleNotInitialized);                                        \
-        CHECK_STATUS(plixSparseSet##L##cscData(NULL, plan, &csc, 2, 2, a, colInd, rowPtr, x, \
-                                               b),                                           \
-                     plixSparseHandleNotInitialized);                                        \
-        CHECK_STATUS(plixSparseSet##L##cooData(NULL, plan, &coo, 2, 2, a, colInd, colInd, x, \
-                                               b),                                           \
-                     plixSparseHandleNotInitialized);                                        \
-        CHECK_STATUS(plixSparseSet##L##matrixfreeData(NULL, plan, &mf, 2, (F)0, NULL, x, b), \
-                     plixSparseHandleNotInitialized);                                        \
+#define NULL_HANDLE_DATA_SETTERS(L, T, F)                                                        \
+    {                                                                                            \
+        T a[2], x[2], b[2];                                                                      \
+        memset(a, 0, sizeof a);                                                                  \
+        memset(x, 0, sizeof x);                                                                  \
+        memset(b, 0, sizeof b);                                                                  \
+        CHECK_STATUS(plixSparseSet##L##csrData(NULL, plan, &csr, 2, 2, a, rowPtr, colInd, x, b), \
+                     plixSparseHandleNotInitialized);                                            \
+        CHECK_STATUS(plixSparseSet##L##cscData(NULL, plan, &csc, 2, 2, a, colInd, rowPtr, x, b), \
+                     plixSparseHandleNotInitialized);                                            \
+        CHECK_STATUS(plixSparseSet##L##cooData(NULL, plan, &coo, 2, 2, a, colInd, colInd, x, b), \
+                     plixSparseHandleNotInitialized);                                            \
+        CHECK_STATUS(plixSparseSet##L##matrixfreeData(NULL, plan, &mf, 2, (F)0, NULL, x, b),     \
+                     plixSparseHandleNotInitialized);                                            \
     }
 
 /* Every one-call member: the plan it would create needs the handle. */
-#define NULL_HANDLE_ONECALL(P, PO, L, T, F, FO, S, SO, SPC, PCS, PCO)                  \
-    {                                                                                  \
-        plixSparseResult res;                                                          \
-        memset(&res, 0x5A, sizeof res);                                                \
-        CHECK_STATUS(plixSparse##P##L##F##SPC(NULL, NULL, NULL, NULL, NULL, NULL, 2, \
-                                                  2, NULL, NULL, NULL, NULL, NULL,     \
-                                                  &res),                               \
-                     plixSparseHandleNotInitialized);                                  \
-        CHECK(((unsigned char*)&res)[0] == 0x5A);                                      \
-        ++onecalls;                                                                    \
+#define NULL_HANDLE_ONECALL(P, PO, L, T, F, FO, S, SO, SPC, PCS, PCO)                         \
+    {                                                                                         \
+        plixSparseResult res;                                                                 \
+        memset(&res, 0x5A, sizeof res);                                                       \
+        CHECK_STATUS(plixSparse##P##L##F##SPC(NULL, NULL, NULL, NULL, NULL, NULL, 2, 2, NULL, \
+                                              NULL, NULL, NULL, NULL, &res),                  \
+                     plixSparseHandleNotInitialized);                                         \
+        CHECK(((unsigned char*)&res)[0] == 0x5A);                                             \
+        ++onecalls;                                                                           \
     }
 
 static void nullHandle(void) {
@@ -226,8 +219,7 @@ static void nullHandle(void) {
     CHECK_STATUS(plixSparseFainvOptionsInit(h, &fainv), plixSparseNoError);
     CHECK_STATUS(plixSparseUserDefinedOptionsInit(h, &user), plixSparseNoError);
     user.doubleApply = noApply;
-    CHECK_STATUS(plixSparseGetResultString(h, NULL, buf, (int)sizeof buf),
-                 plixSparseArgumentError);
+    CHECK_STATUS(plixSparseGetResultString(h, NULL, buf, (int)sizeof buf), plixSparseArgumentError);
     memset(&result, 0, sizeof result);
 
     /* Handle, texts and versions. */
@@ -236,10 +228,8 @@ static void nullHandle(void) {
     CHECK_STATUS(plixSparseGetLastStatusString(NULL, buf, (int)sizeof buf),
                  plixSparseHandleNotInitialized);
     CHECK_STATUS(plixSparseGetVersion(NULL, &version), plixSparseHandleNotInitialized);
-    CHECK_STATUS(plixSparseGetCudaMinimumVersion(NULL, &version),
-                 plixSparseHandleNotInitialized);
-    CHECK_STATUS(plixSparseGetCudaRuntimeVersion(NULL, &version),
-                 plixSparseHandleNotInitialized);
+    CHECK_STATUS(plixSparseGetCudaMinimumVersion(NULL, &version), plixSparseHandleNotInitialized);
+    CHECK_STATUS(plixSparseGetCudaRuntimeVersion(NULL, &version), plixSparseHandleNotInitialized);
     CHECK(version == -7);
     CHECK_STATUS(plixSparseGetConfigString(NULL, &config, buf, (int)sizeof buf),
                  plixSparseHandleNotInitialized);
@@ -284,8 +274,7 @@ static void nullHandle(void) {
                  plixSparseHandleNotInitialized);
     CHECK_STATUS(plixSparseSetGmresSolver(NULL, plan, &gmres), plixSparseHandleNotInitialized);
     CHECK_STATUS(plixSparseSetMinresSolver(NULL, plan, &minres), plixSparseHandleNotInitialized);
-    CHECK_STATUS(plixSparseSetNoPreconditioner(NULL, plan, &empty),
-                 plixSparseHandleNotInitialized);
+    CHECK_STATUS(plixSparseSetNoPreconditioner(NULL, plan, &empty), plixSparseHandleNotInitialized);
     CHECK_STATUS(plixSparseSetJacobiPreconditioner(NULL, plan, &jacobi),
                  plixSparseHandleNotInitialized);
     CHECK_STATUS(plixSparseSetBlockJacobiPreconditioner(NULL, plan, &blockjacobi),
@@ -470,9 +459,16 @@ static void smallSolve(void) {
 
     for (i = 0; i < N; ++i) {
         rowPtr[i] = nnz;
-        if (i > 0) { colInd[nnz] = i - 1; a[nnz++] = -1.0; }
-        colInd[nnz] = i; a[nnz++] = 2.0;
-        if (i < N - 1) { colInd[nnz] = i + 1; a[nnz++] = -1.0; }
+        if (i > 0) {
+            colInd[nnz] = i - 1;
+            a[nnz++] = -1.0;
+        }
+        colInd[nnz] = i;
+        a[nnz++] = 2.0;
+        if (i < N - 1) {
+            colInd[nnz] = i + 1;
+            a[nnz++] = -1.0;
+        }
         exact[i] = 1.0 + 0.01 * i * i;
         x[i] = 0.0;
     }
@@ -486,8 +482,8 @@ static void smallSolve(void) {
     if (!h) return;
     CHECK_STATUS(plixSparseConfigInit(h, &config), plixSparseNoError);
     config.relativeTolerance = 1e-12;
-    CHECK_STATUS(plixSparseHostDcsrCgJacobi(h, &config, NULL, NULL, NULL, NULL, N, nnz, a,
-                                            rowPtr, colInd, x, b, &result),
+    CHECK_STATUS(plixSparseHostDcsrCgJacobi(h, &config, NULL, NULL, NULL, NULL, N, nnz, a, rowPtr,
+                                            colInd, x, b, &result),
                  plixSparseNoError);
     CHECK(result.flag == plixSparseConvergedRelative);
     CHECK(result.iterations <= N);

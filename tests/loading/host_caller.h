@@ -59,8 +59,8 @@ static inline double residual(const Grid* g, const double* x, const double* b) {
 /* Lines of /proc/self/maps that name a CUDA library, the stand-in or the backend
  * (-1: no maps), each written to report unless it is null. */
 static inline int deviceLibrariesMapped(FILE* report) {
-    static const char* names[] = {"libcudart", "libcublas", "libcusparse", "libnvJitLink",
-                                  "libplix_standin", "libplix_sparse_cuda"};
+    static const char* names[] = {"libcudart",    "libcublas",       "libcusparse",
+                                  "libnvJitLink", "libplix_standin", "libplix_sparse_cuda"};
     FILE* f = fopen("/proc/self/maps", "r");
     char line[4096];
     int found = 0;

@@ -17,22 +17,22 @@
 
 static int failures = 0;
 
-#define CHECK(cond)                                                                    \
-    do {                                                                               \
-        if (!(cond)) {                                                                 \
-            ++failures;                                                                \
-            fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond);  \
-        }                                                                              \
+#define CHECK(cond)                                                                  \
+    do {                                                                             \
+        if (!(cond)) {                                                               \
+            ++failures;                                                              \
+            fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
+        }                                                                            \
     } while (0)
 
-#define CHECK_STATUS(call, expected)                                                      \
-    do {                                                                                  \
-        int got_ = (int)(call);                                                           \
-        if (got_ != (int)(expected)) {                                                    \
-            ++failures;                                                                   \
-            fprintf(stderr, "%s:%d: %s returned %d, expected %d\n", __FILE__, __LINE__,   \
-                    #call, got_, (int)(expected));                                        \
-        }                                                                                 \
+#define CHECK_STATUS(call, expected)                                                           \
+    do {                                                                                       \
+        int got_ = (int)(call);                                                                \
+        if (got_ != (int)(expected)) {                                                         \
+            ++failures;                                                                        \
+            fprintf(stderr, "%s:%d: %s returned %d, expected %d\n", __FILE__, __LINE__, #call, \
+                    got_, (int)(expected));                                                    \
+        }                                                                                      \
     } while (0)
 
 static const char* lastStatus(plixSparseHandle h) {
@@ -139,13 +139,13 @@ static void missingBackend(void) {
     checkLoaderText(h, __LINE__);
 
     /* A GPU converter (no handle, so no text) writes nothing. */
-    CHECK_STATUS(plixSparseCudaDeviceDcoo2csr(1, 1, devCol, devCol, (const double*)devCol,
-                                              devCol, devCol, (double*)devCol, 0, 0),
+    CHECK_STATUS(plixSparseCudaDeviceDcoo2csr(1, 1, devCol, devCol, (const double*)devCol, devCol,
+                                              devCol, (double*)devCol, 0, 0),
                  plixSparseRuntimeError);
-    CHECK_STATUS(plixSparseCudaDeviceZcsc2csr(1, 1, devCol, devCol,
-                                              (const plixSparseDoubleComplex*)devCol, devCol,
-                                              devCol, (plixSparseDoubleComplex*)devCol, 0, 0),
-                 plixSparseRuntimeError);
+    CHECK_STATUS(
+        plixSparseCudaDeviceZcsc2csr(1, 1, devCol, devCol, (const plixSparseDoubleComplex*)devCol,
+                                     devCol, devCol, (plixSparseDoubleComplex*)devCol, 0, 0),
+        plixSparseRuntimeError);
 
     /* The handle still works. */
     hostSolve(h);
@@ -192,12 +192,9 @@ static void concurrent(void) {
 
 int main(int argc, char** argv) {
     const char* mode = argc > 1 ? argv[1] : "";
-    if (strcmp(mode, "host") == 0)
-        hostOnly(argc > 2 ? atol(argv[2]) : 0);
-    else if (strcmp(mode, "missing") == 0)
-        missingBackend();
-    else if (strcmp(mode, "concurrent") == 0)
-        concurrent();
+    if (strcmp(mode, "host") == 0) hostOnly(argc > 2 ? atol(argv[2]) : 0);
+    else if (strcmp(mode, "missing") == 0) missingBackend();
+    else if (strcmp(mode, "concurrent") == 0) concurrent();
     else {
         fprintf(stderr, "usage: loading_check host|missing|concurrent\n");
         return 2;

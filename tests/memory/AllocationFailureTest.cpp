@@ -85,8 +85,9 @@ protected:
 
     // Runs call with the Nth allocation failing, N = 0, 1, ... until a run
     // reaches no failure; prepare runs before each attempt, unhooked.
-    void sweep(const std::function<plixSparseStatus()>& call,
-               const std::function<void()>& prepare = [] {}) {
+    void sweep(
+        const std::function<plixSparseStatus()>& call,
+        const std::function<void()>& prepare = [] {}) {
         for (long n = 0;; ++n) {
             SCOPED_TRACE(::testing::Message() << "allocation " << n);
             prepare();

@@ -58,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"IndexingNegative", "plixSparseHostScsrBicgJacobi",
                   with([](Call& c) { c.indexing = &minusOne; }), plixSparseArgumentError,
                   "argument error: formatOpts.indexing != {0, 1}", true},
-        ErrorCase{"IndexingBeforeOrder", "plixSparseHostZcscGmres",
-                  with([](Call& c) {
+        ErrorCase{"IndexingBeforeOrder", "plixSparseHostZcscGmres", with([](Call& c) {
                       c.indexing = &two;
                       c.n = -1;
                   }),
@@ -90,9 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "argument error: colPtr != 0", true},
         ErrorCase{"NullX", "plixSparseHostScooCgFainv", with([](Call& c) { c.nullX = true; }),
                   plixSparseArgumentError, "argument error: x != 0", true},
-        ErrorCase{"NullB", "plixSparseHostZcsrCgAinv",
-                  with([](Call& c) { c.nullB = true; }), plixSparseArgumentError,
-                  "argument error: b != 0", true},
+        ErrorCase{"NullB", "plixSparseHostZcsrCgAinv", with([](Call& c) { c.nullB = true; }),
+                  plixSparseArgumentError, "argument error: b != 0", true},
         // set platform, solver, preconditioner
         ErrorCase{"PlatformDebug", "plixSparseHostDcsrCgJacobi",
                   with([](Call& c) { c.platformDebug = &two; }), plixSparseArgumentError,
@@ -123,9 +121,9 @@ TEST(OneCallPreconditionerErrors, OneBasedApproximateInverses) {
     struct {
         const char* member;
         const char* text;
-    } cases[] = {{"plixSparseHostDcsrCgAinv", "feature not implemented: spai preconditioning"},
-                 {"plixSparseHostZcsrCgFainv",
-                  "feature not implemented: factorized spai preconditioning"}};
+    } cases[] = {
+        {"plixSparseHostDcsrCgAinv", "feature not implemented: spai preconditioning"},
+        {"plixSparseHostZcsrCgFainv", "feature not implemented: factorized spai preconditioning"}};
     for (const auto& c : cases) {
         const Member& m = member(c.member);
         Harness h;

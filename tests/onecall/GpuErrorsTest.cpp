@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // set data, in the setter's order; device pointers are only recorded
         ArgumentCase{"IndexingTwo", "plixSparseCudaDeviceDcooCg",
-                     with([](GpuCall& c) { c.indexing = &two; }),
-                     "formatOpts.indexing != {0, 1}", true},
+                     with([](GpuCall& c) { c.indexing = &two; }), "formatOpts.indexing != {0, 1}",
+                     true},
         ArgumentCase{"IndexingNegative", "plixSparseCudaScsrBicgJacobi",
                      with([](GpuCall& c) { c.indexing = &minusOne; }),
                      "formatOpts.indexing != {0, 1}", true},
@@ -106,8 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"NullX", "plixSparseCudaDeviceScooCgFainv",
                      with([](GpuCall& c) { c.nullX = true; }), "x != 0", true},
         // a null device pointer is refused before any alignment test
-        ArgumentCase{"NullBWithMisalignedA", "plixSparseCudaDeviceZcsrCgAinv",
-                     with([](GpuCall& c) {
+        ArgumentCase{"NullBWithMisalignedA", "plixSparseCudaDeviceZcsrCgAinv", with([](GpuCall& c) {
                          c.nullB = true;
                          c.misaligned = bit(ArrayA);
                      }),
@@ -120,10 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                      }),
                      "platformOpts.deviceId >= 0", true},
         ArgumentCase{"CudaDeviceId", "plixSparseCudaZcooBicg",
-                     with([](GpuCall& c) { c.deviceId = &minusOne; }),
-                     "platformOpts.deviceId >= 0", true},
-        ArgumentCase{"DebugBeforeHybrid", "plixSparseCudaDcsrCgJacobi",
-                     with([](GpuCall& c) {
+                     with([](GpuCall& c) { c.deviceId = &minusOne; }), "platformOpts.deviceId >= 0",
+                     true},
+        ArgumentCase{"DebugBeforeHybrid", "plixSparseCudaDcsrCgJacobi", with([](GpuCall& c) {
                          c.platformDebug = &two;
                          c.hybrid = &two;
                      }),
@@ -131,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"DeviceHybrid", "plixSparseCudaDeviceScscGmres",
                      with([](GpuCall& c) { c.hybrid = &minusOne; }),
                      "platformOpts.useHybridFormat != {0, 1}", true},
-        ArgumentCase{"HybridBeforeReordering", "plixSparseCudaCcsrCg",
-                     with([](GpuCall& c) {
+        ArgumentCase{"HybridBeforeReordering", "plixSparseCudaCcsrCg", with([](GpuCall& c) {
                          c.hybrid = &two;
                          c.reordering = &three;
                      }),
@@ -147,16 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
                      with([](GpuCall& c) { c.solverField = &minusOne; }), "solverOpts.l >= 0",
                      true},
         ArgumentCase{"GmresRestart", "plixSparseCudaZcsrGmresIlu0",
-                     with([](GpuCall& c) { c.solverField = &minusOne; }),
-                     "solverOpts.restart >= 0", true},
+                     with([](GpuCall& c) { c.solverField = &minusOne; }), "solverOpts.restart >= 0",
+                     true},
         ArgumentCase{"BlockSize", "plixSparseCudaDeviceDcscMinresBlockJacobi",
-                     with([](GpuCall& c) { c.precondField = &zero; }),
-                     "precondOpts.blockSize > 0", true},
+                     with([](GpuCall& c) { c.precondField = &zero; }), "precondOpts.blockSize > 0",
+                     true},
         // execute, before anything is loaded
         ArgumentCase{"NullResult", "plixSparseCudaDeviceDcsrCgJacobi",
                      with([](GpuCall& c) { c.nullResult = true; }), "result != 0", true},
-        ArgumentCase{"NullResultMisaligned", "plixSparseCudaDeviceScooCg",
-                     with([](GpuCall& c) {
+        ArgumentCase{"NullResultMisaligned", "plixSparseCudaDeviceScooCg", with([](GpuCall& c) {
                          c.nullResult = true;
                          c.misaligned = bit(ArrayX);
                      }),
@@ -226,8 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
         AlignmentCase{"plixSparseCudaDeviceZcooMinresAinv", bit(ArrayA), "data.a"},
         AlignmentCase{"plixSparseCudaDeviceDcsrBicgstablFainv", bit(ArrayB), "data.b"},
         // several: the first in the test's order is named
-        AlignmentCase{"plixSparseCudaDeviceDcooCgBlockJacobi", bit(ArrayX) | bit(ArrayB),
-                      "data.x"},
+        AlignmentCase{"plixSparseCudaDeviceDcooCgBlockJacobi", bit(ArrayX) | bit(ArrayB), "data.x"},
         AlignmentCase{"plixSparseCudaDeviceZcscCg", bit(ArrayA) | bit(ArrayB), "data.a"},
         AlignmentCase{"plixSparseCudaDeviceDcsrCg", bit(ArraySecond) | bit(ArrayX),
                       "data.colInd"}));
@@ -276,10 +271,10 @@ protected:
 TEST_F(GpuDeviceFailures, EveryAllocationFailureIsInsufficientMemory) {
     const std::string text =
         std::string("insufficient memory: ") + cudaGetErrorString(cudaErrorMemoryAllocation);
-    for (const char* name : {"plixSparseCudaDcooCgIlu0", "plixSparseCudaZcsrGmresAinv",
-                             "plixSparseCudaDeviceDcooBicgstabJacobi",
-                             "plixSparseCudaDeviceCcscMinresFainv",
-                             "plixSparseCudaDeviceScsrBicgBlockJacobi"}) {
+    for (const char* name :
+         {"plixSparseCudaDcooCgIlu0", "plixSparseCudaZcsrGmresAinv",
+          "plixSparseCudaDeviceDcooBicgstabJacobi", "plixSparseCudaDeviceCcscMinresFainv",
+          "plixSparseCudaDeviceScsrBicgBlockJacobi"}) {
         SCOPED_TRACE(name);
         const PlatformMember& m = platformMember(name);
         long allocations = callsInOneRun(m, "cudaMalloc");

@@ -28,16 +28,16 @@ struct GpuCall : Call {
     unsigned misaligned = 0;  // bits of CallerArray: device arrays moved off 16 bytes
     const int* deviceId = nullptr;
     const int* hybrid = nullptr;
-    const int* reordering = nullptr;  // CUDA platform only
+    const int* reordering = nullptr;      // CUDA platform only
     bool initialGuessIsSolution = false;  // x starts at the solution, useInitialGuess 1
-    bool hostArrays = false;  // CUDA device platform given host memory (no device to use)
+    bool hostArrays = false;            // CUDA device platform given host memory (no device to use)
     double* residualHistory = nullptr;  // host array of maxIterations + 1 entries
 };
 
 struct GpuOutcome : Outcome {
-    bool deviceArrays = false;     // the arrays were in device memory
-    long allocationsLeft = 0;      // live device allocations after the call minus before
-    std::string platformLine;      // the platform line of the result text
+    bool deviceArrays = false;  // the arrays were in device memory
+    long allocationsLeft = 0;   // live device allocations after the call minus before
+    std::string platformLine;   // the platform line of the result text
 };
 
 inline std::string platformLine(plixSparseHandle handle, const plixSparseResult& result) {
@@ -50,7 +50,8 @@ inline std::string platformLine(plixSparseHandle handle, const plixSparseResult&
     const std::size_t at = text.find(key);
     if (at == std::string::npos) return "<no platform line>";
     const std::size_t end = text.find('\n', at);
-    std::string value = text.substr(at + key.size(), end == std::string::npos ? end : end - at - key.size());
+    std::string value =
+        text.substr(at + key.size(), end == std::string::npos ? end : end - at - key.size());
     value.erase(0, value.find_first_not_of(' '));
     return value;
 }
@@ -221,23 +222,22 @@ struct GpuHarness {
         if (call.reordering) {
             if constexpr (std::is_same_v<PO, plixSparseCudaOptions>)
                 po.reordering = static_cast<plixSparseReordering>(*call.reordering);
-            else
-                out.recordApplies = false;
+            else out.recordApplies = false;
         }
         if (call.solverField) out.recordApplies = spoil(so, *call.solverField);
         if (call.precondField) out.recordApplies = spoil(pco, *call.precondField);
         const bool records = call.initialisedRecords || call.indexing || call.platformDebug ||
-                             call.deviceId || call.hybrid || call.reordering ||
-                             call.solverField || call.precondField || call.oneBased;
+                             call.deviceId || call.hybrid || call.reordering || call.solverField ||
+                             call.precondField || call.oneBased;
 
         const long allocationsBefore = gputest::liveAllocations(-1);
-        out.status = fn(call.nullHandle ? nullptr : handle,
-                        call.config == ConfigChoice::Null ? nullptr : &placed.config,
-                        records ? &po : nullptr, records ? &fo : nullptr,
-                        records ? &so : nullptr, records ? &pco : nullptr, placed.n, placed.nnz,
-                        static_cast<const T*>(placed.a), static_cast<const int*>(placed.first),
-                        static_cast<const int*>(placed.second), static_cast<T*>(placed.xArg),
-                        static_cast<const T*>(placed.b), call.nullResult ? nullptr : &placed.result);
+        out.status = fn(
+            call.nullHandle ? nullptr : handle,
+            call.config == ConfigChoice::Null ? nullptr : &placed.config, records ? &po : nullptr,
+            records ? &fo : nullptr, records ? &so : nullptr, records ? &pco : nullptr, placed.n,
+            placed.nnz, static_cast<const T*>(placed.a), static_cast<const int*>(placed.first),
+            static_cast<const int*>(placed.second), static_cast<T*>(placed.xArg),
+            static_cast<const T*>(placed.b), call.nullResult ? nullptr : &placed.result);
         out.allocationsLeft = gputest::liveAllocations(-1) - allocationsBefore;
         placed.finish(handle, out);
         return out;

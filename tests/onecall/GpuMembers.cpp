@@ -6,18 +6,23 @@
 
 namespace onecall_test {
 
-#define ONECALL_PLATFORM_MEMBER(P, PO, L, T, F, FO, S, SO, SPC, PCS, PCO)                      \
-    PlatformMember{                                                                          \
-        "plixSparse" #P #L #F #SPC, #P, #L[0], #F, #S, preconditionerWord(#PCS),             \
-        [](GpuHarness& h, const PlatformMember& m, const GpuCall& c) {                       \
-            return h.invoke(&plixSparse##P##L##F##SPC, m.format, c);                         \
-        },                                                                                   \
-        [](GpuHarness& h, const PlatformMember& m, const GpuCall& c) {                       \
-            OneCallFunction<plixSparse##PO##Options, plixSparse##FO##Options,                \
-                            plixSparse##SO##Options, plixSparse##PCO##Options, T>            \
-                steps = &planPath<plixSparseSet##L##F##Data, plixSparseSet##P##Platform,     \
+#define ONECALL_PLATFORM_MEMBER(P, PO, L, T, F, FO, S, SO, SPC, PCS, PCO)                        \
+    PlatformMember{                                                                              \
+        "plixSparse" #P #L#F #SPC,                                                               \
+        #P,                                                                                      \
+        #L[0],                                                                                   \
+        #F,                                                                                      \
+        #S,                                                                                      \
+        preconditionerWord(#PCS),                                                                \
+        [](GpuHarness& h, const PlatformMember& m, const GpuCall& c) {                           \
+            return h.invoke(&plixSparse##P##L##F##SPC, m.format, c);                             \
+        },                                                                                       \
+        [](GpuHarness& h, const PlatformMember& m, const GpuCall& c) {                           \
+            OneCallFunction<plixSparse##PO##Options, plixSparse##FO##Options,                    \
+                            plixSparse##SO##Options, plixSparse##PCO##Options, T>                \
+                steps = &planPath<plixSparseSet##L##F##Data, plixSparseSet##P##Platform,         \
                                   plixSparseSet##S##Solver, plixSparseSet##PCS##Preconditioner>; \
-            return h.invoke(steps, m.format, c);                                             \
+            return h.invoke(steps, m.format, c);                                                 \
         }},
 
 const std::vector<PlatformMember>& platformMembers() {

@@ -119,9 +119,9 @@ using GpuOneCallRuns = GpuOneCall;
 // Null records and a null configuration are the initialisers' defaults
 // (for the platforms: deviceId 0, useHybridFormat 0, debug 0).
 TEST_F(GpuOneCallRuns, NullRecordsBehaveLikeInitialisedRecords) {
-    for (const char* name : {"plixSparseCudaDcsrCgJacobi", "plixSparseCudaDeviceZcooGmresIlu0",
-                             "plixSparseCudaDeviceScscBicgstablBlockJacobi",
-                             "plixSparseCudaCcsrMinresFainv"}) {
+    for (const char* name :
+         {"plixSparseCudaDcsrCgJacobi", "plixSparseCudaDeviceZcooGmresIlu0",
+          "plixSparseCudaDeviceScscBicgstablBlockJacobi", "plixSparseCudaCcsrMinresFainv"}) {
         SCOPED_TRACE(name);
         const PlatformMember& m = platformMember(name);
         GpuHarness h = harness();
@@ -183,9 +183,10 @@ TEST_F(GpuOneCallRuns, PlatformOptionsSolveTheSameSystem) {
 
 // One-based CSR is used in place, one-based COO and CSC are converted.
 TEST_F(GpuOneCallRuns, OneBasedInputSolves) {
-    for (const char* name : {"plixSparseCudaDeviceDcsrCgJacobi", "plixSparseCudaDeviceCcooGmresIlu0",
-                             "plixSparseCudaDeviceZcscMinresBlockJacobi",
-                             "plixSparseCudaScooBicgstab", "plixSparseCudaDcsrBicgIlu0"}) {
+    for (const char* name :
+         {"plixSparseCudaDeviceDcsrCgJacobi", "plixSparseCudaDeviceCcooGmresIlu0",
+          "plixSparseCudaDeviceZcscMinresBlockJacobi", "plixSparseCudaScooBicgstab",
+          "plixSparseCudaDcsrBicgIlu0"}) {
         SCOPED_TRACE(name);
         const PlatformMember& m = platformMember(name);
         GpuHarness h = harness();

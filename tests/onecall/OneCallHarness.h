@@ -112,18 +112,17 @@ struct System {
         const int count = static_cast<int>(stored.size());
         std::vector<Entry> shuffled;
         for (int i = 0; i < count; i += 2) shuffled.push_back(stored[i]);
-        for (int i = count % 2 ? count - 2 : count - 1; i > 0; i -= 2) shuffled.push_back(stored[i]);
+        for (int i = count % 2 ? count - 2 : count - 1; i > 0; i -= 2)
+            shuffled.push_back(stored[i]);
         for (const Entry& e : shuffled) {
             cooRow.push_back(e.row);
             cooCol.push_back(e.col);
             cooValues.push_back(Scalar<T>::from(e.value));
         }
-        compress(
-            [](const Entry& e) { return e.row; }, [](const Entry& e) { return e.col; }, csrRowPtr,
-            csrCol, csrValues);
-        compress(
-            [](const Entry& e) { return e.col; }, [](const Entry& e) { return e.row; }, cscColPtr,
-            cscRow, cscValues);
+        compress([](const Entry& e) { return e.row; }, [](const Entry& e) { return e.col; },
+                 csrRowPtr, csrCol, csrValues);
+        compress([](const Entry& e) { return e.col; }, [](const Entry& e) { return e.row; },
+                 cscColPtr, cscRow, cscValues);
     }
 
     int nnz() const { return static_cast<int>(stored.size()); }
@@ -175,15 +174,15 @@ private:
 };
 
 template <class PO, class FO, class SO, class PCO, class T>
-using OneCallFunction = plixSparseStatus (*)(plixSparseHandle, const plixSparseConfig*,
-                                             const PO*, const FO*, const SO*, const PCO*, int,
-                                             int, const T*, const int*, const int*, T*, const T*,
+using OneCallFunction = plixSparseStatus (*)(plixSparseHandle, const plixSparseConfig*, const PO*,
+                                             const FO*, const SO*, const PCO*, int, int, const T*,
+                                             const int*, const int*, T*, const T*,
                                              plixSparseResult*);
 
 // Option records filled by their exported initialisers.
-#define ONECALL_TEST_INIT_RECORD(R)                                               \
+#define ONECALL_TEST_INIT_RECORD(R)                                                 \
     inline void initRecord(plixSparseHandle handle, plixSparse##R##Options* opts) { \
-        plixSparse##R##OptionsInit(handle, opts);                                  \
+        plixSparse##R##OptionsInit(handle, opts);                                   \
     }
 PLIX_SPARSE_OPTION_RECORDS(ONECALL_TEST_INIT_RECORD)
 #undef ONECALL_TEST_INIT_RECORD
@@ -206,10 +205,10 @@ struct Call {
     int maxIterations = 500;
     const int* indexing = nullptr;
     const int* platformDebug = nullptr;
-    const int* solverField = nullptr;  // l or restart
+    const int* solverField = nullptr;   // l or restart
     const int* precondField = nullptr;  // blockSize
     const double* relativeTolerance = nullptr;
-    int n = -2;                         // -2: the system's order
+    int n = -2;  // -2: the system's order
     int nnz = -2;
     bool nullA = false, nullFirst = false, nullSecond = false, nullX = false, nullB = false;
     bool nullResult = false;
@@ -290,15 +289,16 @@ struct Harness {
         std::memset(&before, 0x5a, sizeof before);
         plixSparseResult result = before;
 
-        out.status = fn(call.nullHandle ? nullptr : handle,
-                        call.config == ConfigChoice::Null ? nullptr : &config,
-                        records || spoiled ? &po : nullptr, records || spoiled ? &fo : nullptr,
-                        records || spoiled ? &so : nullptr, records || spoiled ? &pco : nullptr,
-                        call.n == -2 ? system.n : call.n, call.nnz == -2 ? system.nnz() : call.nnz,
-                        call.nullA ? nullptr : static_cast<const T*>(arrays.values),
-                        call.nullFirst ? nullptr : arrays.first,
-                        call.nullSecond ? nullptr : arrays.second, call.nullX ? nullptr : x.data(),
-                        call.nullB ? nullptr : system.b.data(), call.nullResult ? nullptr : &result);
+        out.status =
+            fn(call.nullHandle ? nullptr : handle,
+               call.config == ConfigChoice::Null ? nullptr : &config,
+               records || spoiled ? &po : nullptr, records || spoiled ? &fo : nullptr,
+               records || spoiled ? &so : nullptr, records || spoiled ? &pco : nullptr,
+               call.n == -2 ? system.n : call.n, call.nnz == -2 ? system.nnz() : call.nnz,
+               call.nullA ? nullptr : static_cast<const T*>(arrays.values),
+               call.nullFirst ? nullptr : arrays.first, call.nullSecond ? nullptr : arrays.second,
+               call.nullX ? nullptr : x.data(), call.nullB ? nullptr : system.b.data(),
+               call.nullResult ? nullptr : &result);
 
         out.result = result;
         out.resultUntouched = std::memcmp(&result, &before, sizeof result) == 0;
@@ -332,10 +332,15 @@ constexpr const char* preconditionerWord(const char* setterWord) {
     return setterWord[0] == 'N' && setterWord[1] == 'o' && setterWord[2] == '\0' ? "" : setterWord;
 }
 
-#define ONECALL_TEST_MEMBER(P, PO, L, T, F, FO, S, SO, SPC, PCS, PCO)                  \
-    Member{"plixSparse" #P #L #F #SPC, #P, #L[0], #F, #S, preconditionerWord(#PCS),      \
-           [](Harness& h, const Member& m, const Call& c) {                              \
-               return h.invoke(&plixSparse##P##L##F##SPC, m.format, c);                  \
+#define ONECALL_TEST_MEMBER(P, PO, L, T, F, FO, S, SO, SPC, PCS, PCO)   \
+    Member{"plixSparse" #P #L#F #SPC,                                   \
+           #P,                                                          \
+           #L[0],                                                       \
+           #F,                                                          \
+           #S,                                                          \
+           preconditionerWord(#PCS),                                    \
+           [](Harness& h, const Member& m, const Call& c) {             \
+               return h.invoke(&plixSparse##P##L##F##SPC, m.format, c); \
            }},
 // The host platform's rows; the GPU platforms' members are in GpuHarness.h.
 inline const std::vector<Member>& gridMembers() {

@@ -57,8 +57,7 @@ plixSparseStatus runScript(const Script& script, Recorder& rec) {
             return plixSparseNoError;
         };
     };
-    return Iterative::runPlanSequence(create, destroy, step(0), step(1), step(2), step(3),
-                                      step(4));
+    return Iterative::runPlanSequence(create, destroy, step(0), step(1), step(2), step(3), step(4));
 }
 
 struct SequenceCase {
@@ -115,7 +114,7 @@ Script failAtThenDestroyFails(int step, plixSparseStatus status) {
     return s;
 }
 
-const std::vector<std::string> allCalls = {"create", "step0", "step1", "step2",
+const std::vector<std::string> allCalls = {"create", "step0", "step1",  "step2",
                                            "step3",  "step4", "destroy"};
 
 std::vector<std::string> callsUpTo(int step) {
@@ -129,16 +128,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PlanSequence,
     ::testing::Values(
         SequenceCase{"all pass", Script{}, plixSparseNoError, allCalls},
-        SequenceCase{"create fails", createDoes(Act::Fail), plixSparseInsufficientMemory,
+        SequenceCase{
+            "create fails", createDoes(Act::Fail), plixSparseInsufficientMemory, {"create"}},
+        SequenceCase{"create null handle",
+                     createDoes(Act::Fail, plixSparseHandleNotInitialized),
+                     plixSparseHandleNotInitialized,
                      {"create"}},
-        SequenceCase{"create null handle", createDoes(Act::Fail, plixSparseHandleNotInitialized),
-                     plixSparseHandleNotInitialized, {"create"}},
-        SequenceCase{"create throws", createDoes(Act::Throw), plixSparseUnspecifiedError,
-                     {"create"}},
+        SequenceCase{
+            "create throws", createDoes(Act::Throw), plixSparseUnspecifiedError, {"create"}},
         SequenceCase{"data fails", failAt(0, plixSparseArgumentError), plixSparseArgumentError,
                      callsUpTo(0)},
-        SequenceCase{"platform fails", failAt(1, plixSparseArgumentError),
-                     plixSparseArgumentError, callsUpTo(1)},
+        SequenceCase{"platform fails", failAt(1, plixSparseArgumentError), plixSparseArgumentError,
+                     callsUpTo(1)},
         SequenceCase{"solver fails", failAt(2, plixSparseArgumentError), plixSparseArgumentError,
                      callsUpTo(2)},
         SequenceCase{"preconditioner fails", failAt(3, plixSparsePreconditionerError),
@@ -152,8 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                      callsUpTo(2)},
         SequenceCase{"data throws", throwAt(0), plixSparseUnspecifiedError, callsUpTo(0)},
         SequenceCase{"execute throws", throwAt(4), plixSparseUnspecifiedError, callsUpTo(4)},
-        SequenceCase{"destroy status is returned", destroyDoes(Act::Pass, plixSparseUnspecifiedError),
-                     plixSparseUnspecifiedError, allCalls},
+        SequenceCase{"destroy status is returned",
+                     destroyDoes(Act::Pass, plixSparseUnspecifiedError), plixSparseUnspecifiedError,
+                     allCalls},
         SequenceCase{"destroy throws", destroyDoes(Act::Throw), plixSparseUnspecifiedError,
                      allCalls}),
     [](const ::testing::TestParamInfo<SequenceCase>& info) {

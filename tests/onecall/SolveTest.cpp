@@ -15,9 +15,12 @@ namespace onecall_test {
 namespace {
 
 std::string solverName(const std::string& word) {
-    static const std::map<std::string, std::string> names = {
-        {"Cg", "cg"},         {"Bicg", "bicg"},         {"Bicgstab", "bicgstab"},
-        {"Bicgstabl", "bicgstabl(2)"}, {"Gmres", "gmres(20)"}, {"Minres", "minres"}};
+    static const std::map<std::string, std::string> names = {{"Cg", "cg"},
+                                                             {"Bicg", "bicg"},
+                                                             {"Bicgstab", "bicgstab"},
+                                                             {"Bicgstabl", "bicgstabl(2)"},
+                                                             {"Gmres", "gmres(20)"},
+                                                             {"Minres", "minres"}};
     return names.at(word);
 }
 
@@ -70,9 +73,7 @@ std::string memberName(const ::testing::TestParamInfo<Member>& info) {
 
 class GridSolve : public HandleSuite, public ::testing::WithParamInterface<Member> {};
 
-TEST(Grid, HasEveryHostCombination) {
-    EXPECT_EQ(hostMembers().size(), 4u * 3u * 6u * 6u);
-}
+TEST(Grid, HasEveryHostCombination) { EXPECT_EQ(hostMembers().size(), 4u * 3u * 6u * 6u); }
 
 TEST_P(GridSolve, ConvergesToKnownSolution) {
     const Member& m = GetParam();
@@ -197,14 +198,13 @@ namespace {
 // and an inner step solves the system: the converged flag comes with a true
 // residual within the tolerance, and any other flag with the true residual.
 template <class T>
-void expectHonestTridiagonalSolve(double off,
-                                  plixSparseStatus (*solve)(plixSparseHandle, const plixSparseConfig*,
-                                                            const plixSparseHostOptions*,
-                                                            const plixSparseCsrOptions*,
-                                                            const plixSparseBicgstablOptions*,
-                                                            const plixSparseIlu0Options*, int, int,
-                                                            const T*, const int*, const int*, T*,
-                                                            const T*, plixSparseResult*)) {
+void expectHonestTridiagonalSolve(
+    double off,
+    plixSparseStatus (*solve)(plixSparseHandle, const plixSparseConfig*,
+                              const plixSparseHostOptions*, const plixSparseCsrOptions*,
+                              const plixSparseBicgstablOptions*, const plixSparseIlu0Options*, int,
+                              int, const T*, const int*, const int*, T*, const T*,
+                              plixSparseResult*)) {
     const int n = 12;
     std::vector<int> rowPtr{0}, colInd;
     std::vector<T> values;

@@ -144,7 +144,8 @@ TYPED_TEST(DenseKit, CholeskyAgreesWithLapack) {
             ASSERT_EQ(info, 0);
             // The solution's own error grows with the condition (up to ~1e6 here).
             const double tol = (single ? 1e-5 : 1e-13) * (shift < 1 ? 1e5 : 10);
-            EXPECT_LE(relativeDifference(n, ownX, lapackX), tol) << "n " << n << ", shift " << shift;
+            EXPECT_LE(relativeDifference(n, ownX, lapackX), tol)
+                << "n " << n << ", shift " << shift;
         }
     std::vector<T> indefinite = {T(4), T(2), T(0), T(2), T(1), T(0), T(0), T(0), T(1)};
     std::vector<T> x(3, T(1)), y(3, T(1));
@@ -166,7 +167,8 @@ TYPED_TEST(DenseKit, WideTwinsGiveTheBaselineBits) {
         EXPECT_EQ(Iterative::dense::leastSquares(m, n, qa.data(), qb.data()), 0);
         std::vector<T> c(static_cast<size_t>(n) * n, T(0));
         for (int j = 0; j < n; ++j)
-            for (int i = j; i < n; ++i) c[j * n + i] = i == j ? T(Iterative::Real<T>(2 * n)) : a[j * m + i];
+            for (int i = j; i < n; ++i)
+                c[j * n + i] = i == j ? T(Iterative::Real<T>(2 * n)) : a[j * m + i];
         auto x = b;
         EXPECT_EQ(Iterative::dense::posv(n, c.data(), x.data()), 0);
         qb.insert(qb.end(), x.begin(), x.begin() + n);

@@ -94,14 +94,15 @@ TYPED_TEST(FactorizedSpaiBuilder, PartialPatternConditions) {
 TEST(FactorizedSpaiBuilderCases, SmallMatrices) {
     const auto g = fspai(fromDense<double>(2, {4, 2, 2, 3}), 1);
     // The upper G with G A G^T = I: sqrt(3/8), -1/sqrt(6), 1/sqrt(3)
-    expectNear(g.values, {std::sqrt(3.0 / 8.0), -1.0 / std::sqrt(6.0), 1.0 / std::sqrt(3.0)},
-               1e-15, "[[4, 2], [2, 3]]");
+    expectNear(g.values, {std::sqrt(3.0 / 8.0), -1.0 / std::sqrt(6.0), 1.0 / std::sqrt(3.0)}, 1e-15,
+               "[[4, 2], [2, 3]]");
     using Z = plix::Complex<double>;
     const auto gz = fspai(fromDense<Z>(2, {Z(2, 0), Z(0, 1), Z(0, -1), Z(2, 0)}), 1);
     // The upper G with G A G^H = I: sqrt(2/3), -i/sqrt(6), 1/sqrt(2)
-    expectNear(gz.values, {Z(std::sqrt(2.0 / 3.0), 0), Z(0, -1.0 / std::sqrt(6.0)),
-                           Z(1.0 / std::sqrt(2.0), 0)},
-               1e-15, "[[2, i], [-i, 2]]");
+    expectNear(
+        gz.values,
+        {Z(std::sqrt(2.0 / 3.0), 0), Z(0, -1.0 / std::sqrt(6.0)), Z(1.0 / std::sqrt(2.0), 0)},
+        1e-15, "[[2, i], [-i, 2]]");
 }
 
 TEST(FactorizedSpaiBuilderCases, DiagonalRowsNeedNoSolveAndTestNoSign) {
@@ -123,8 +124,8 @@ TEST(FactorizedSpaiBuilderErrors, TextsAndStatuses) {
         {"one-based", fromDense<double>(2, {2, 1, 1, 2}, 1), 6, "factorized spai preconditioning"},
         {"missing diagonal", fromRows<double>(3, {{{0, 2}, {1, 1}}, {{0, 1}, {2, 1}}, {{2, 2}}}), 2,
          "input matrix is missing diagonal"},
-        {"no column at or right of the diagonal",
-         fromRows<double>(2, {{{0, 2}}, {{0, 1}}}), 2, "input matrix is missing diagonal"},
+        {"no column at or right of the diagonal", fromRows<double>(2, {{{0, 2}}, {{0, 1}}}), 2,
+         "input matrix is missing diagonal"},
         {"non-positive diagonal", fromDense<double>(2, {-1, 1, 1, 2}), 2,
          "the input matrix is not positive definite"},
         // a_00 > 0, but the block A(J, J) = [-1] is not positive definite
@@ -137,8 +138,9 @@ TEST(FactorizedSpaiBuilderErrors, TextsAndStatuses) {
         EXPECT_EQ(e.second, c.text) << c.name;
     }
     using C = plix::Complex<float>;
-    const auto e = libraryError(
-        [] { fspai(fromDense<C>(2, {C(0, 3), C(1, 0), C(1, 0), C(2, 0)}), 1); });
+    const auto e = libraryError([] {
+        fspai(fromDense<C>(2, {C(0, 3), C(1, 0), C(1, 0), C(2, 0)}), 1);
+    });
     EXPECT_EQ(e.first, 2);
     EXPECT_EQ(e.second, "the input matrix is not positive definite");
 }

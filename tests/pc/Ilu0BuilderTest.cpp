@@ -46,7 +46,8 @@ TYPED_TEST(Ilu0Builder, TridiagonalFactorsReproduceTheMatrix) {
         const auto pattern = a.colInd;
         factor(a);
         EXPECT_EQ(a.colInd, pattern);
-        expectNear(productOfFactors(a), d, 10 * tolerance<T>(), "L U, base " + std::to_string(base));
+        expectNear(productOfFactors(a), d, 10 * tolerance<T>(),
+                   "L U, base " + std::to_string(base));
     }
 }
 
@@ -61,7 +62,9 @@ TEST(Ilu0BuilderCases, SmallMatricesFromTheirFactorsByHand) {
         // the last diagonal is never tested: u11 = 0 passes
         {"singular last pivot", 2, {{{0, 1}, {1, 1}}, {{0, 1}, {1, 1}}}, {1, 1, 1, 0}},
         // updates outside the pattern are dropped
-        {"dropped fill", 3, {{{0, 1}, {1, 1}, {2, 1}}, {{0, 1}, {1, 1}}, {{0, 1}, {2, 1}}},
+        {"dropped fill",
+         3,
+         {{{0, 1}, {1, 1}, {2, 1}}, {{0, 1}, {1, 1}}, {{0, 1}, {2, 1}}},
          {1, 1, 1, 1, 0, 1, 0}},
         // upper triangular: nothing left of any diagonal, a zero diagonal passes
         {"upper", 2, {{{0, 0}, {1, 5}}, {{1, 2}}}, {0, 5, 2}},
@@ -124,16 +127,28 @@ TEST(Ilu0BuilderErrors, TextsAndWhatIsLeftOfTheValues) {
     bothFaults[2] = {{2, 2.0}, {0, 1.0}};
     bothFaults[5] = {{0, 1.0}};
     const Case cases[] = {
-        {"missing diagonal", 2, {{{0, 1}}, {{0, 1}}}, "input matrix is missing a diagonal element",
+        {"missing diagonal",
+         2,
+         {{{0, 1}}, {{0, 1}}},
+         "input matrix is missing a diagonal element",
          true},
         {"empty row", 2, {{{0, 1}}, {}}, "input matrix is missing a diagonal element", true},
         {"both faults", 6, bothFaults, "input matrix is missing a diagonal element", true},
-        {"unsorted", 3, {{{0, 2}}, {{2, 1}, {0, 1}, {1, 2}}, {{2, 1}}},
-         "input matrix must be sorted", false},
-        {"repeated column", 4, {{{0, 1}}, {{1, 1}}, {{2, 1}}, {{3, 1}, {3, 1}}},
-         "input matrix must be sorted", false},
-        {"zero pivot", 2, {{{0, 0}, {1, 1}}, {{0, 1}, {1, 1}}},
-         "input matrix has an explicit zero on the diagonal", false},
+        {"unsorted",
+         3,
+         {{{0, 2}}, {{2, 1}, {0, 1}, {1, 2}}, {{2, 1}}},
+         "input matrix must be sorted",
+         false},
+        {"repeated column",
+         4,
+         {{{0, 1}}, {{1, 1}}, {{2, 1}}, {{3, 1}, {3, 1}}},
+         "input matrix must be sorted",
+         false},
+        {"zero pivot",
+         2,
+         {{{0, 0}, {1, 1}}, {{0, 1}, {1, 1}}},
+         "input matrix has an explicit zero on the diagonal",
+         false},
     };
     for (const auto& c : cases)
         for (int base : {0, 1}) {
@@ -142,7 +157,9 @@ TEST(Ilu0BuilderErrors, TextsAndWhatIsLeftOfTheValues) {
             const auto e = libraryError([&] { factor(a); });
             EXPECT_EQ(e.first, 2) << c.name;
             EXPECT_EQ(e.second, c.text) << c.name;
-            if (c.untouched) { EXPECT_EQ(a.values, before) << c.name; }
+            if (c.untouched) {
+                EXPECT_EQ(a.values, before) << c.name;
+            }
         }
 }
 
@@ -163,7 +180,8 @@ Csr<T> sortedGrid(int m, int base) {
     std::vector<std::vector<std::pair<int, T>>> rows(n);
     for (int r = 0; r < n; ++r) {
         auto put = [&](long long c) {
-            rows[r].push_back({int(c), c == r ? value<T>(8.0, 1.0) : value<T>(rng.next(), rng.next())});
+            rows[r].push_back(
+                {int(c), c == r ? value<T>(8.0, 1.0) : value<T>(rng.next(), rng.next())});
         };
         plixtest::gridRow(m, r, put, 5, 3);
     }
@@ -210,10 +228,11 @@ TYPED_TEST(Ilu0Builder, LevelByLevelEqualsRowByRow) {
                 const SparseKit::TriangularSchedule s = SparseKit::scheduleTriangle(
                     a.n, descr, a.colInd.data(), a.rowPtr.data(), a.rowPtr.data() + 1);
                 ASSERT_EQ(s.team, threads > 1 ? threads : 0);  // the threaded factorization
-                Iterative::factorIlu0(a.n, a.n, a.nnz(), a.base, a.values.data(),
-                                      a.rowPtr.data(), a.colInd.data(), &s);
-                EXPECT_EQ(std::memcmp(a.values.data(), serial.values.data(),
-                                      a.values.size() * sizeof(T)), 0)
+                Iterative::factorIlu0(a.n, a.n, a.nnz(), a.base, a.values.data(), a.rowPtr.data(),
+                                      a.colInd.data(), &s);
+                EXPECT_EQ(
+                    std::memcmp(a.values.data(), serial.values.data(), a.values.size() * sizeof(T)),
+                    0)
                     << "base " << base << ", threads " << threads;
 
                 // U's diagonal of a middle row becomes zero: the rows below it that read it fail.

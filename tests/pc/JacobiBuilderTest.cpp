@@ -67,14 +67,15 @@ TYPED_TEST(JacobiBuilder, DiagonalMatrixGivesTheExactInverse) {
     for (int i = 0; i < n; ++i) d[i * n + i] = value<T>(i + 1.5, i % 2 ? -2.0 : 0.5);
     const auto a = fromDense(n, d);
     const auto m = jacobi(a);
-    const auto product = multiply(n, toDense(n, m.rowPtr.data(), m.colInd.data(),
-                                             m.values.data(), 0), d);
+    const auto product =
+        multiply(n, toDense(n, m.rowPtr.data(), m.colInd.data(), m.values.data(), 0), d);
     expectIdentity(n, product, tolerance<T>(), "D^-1 D");
 }
 
 TEST(JacobiBuilderComplex, ReciprocalAndZeroTest) {
     using Z = plix::Complex<double>;
-    const auto a = fromRows<Z>(3, {{{0, Z(0, 2)}}, {{1, Z(0, 0)}}, {{2, Z(0, -0.0)}, {2, Z(3, 4)}}});
+    const auto a =
+        fromRows<Z>(3, {{{0, Z(0, 2)}}, {{1, Z(0, 0)}}, {{2, Z(0, -0.0)}, {2, Z(3, 4)}}});
     const auto m = jacobi(a);
     EXPECT_EQ(m.values[0], Z(0, -0.5));
     EXPECT_EQ(m.values[1], Z(1, 0));
@@ -95,9 +96,15 @@ TEST(JacobiBuilderEmpty, OrderZeroWritesOnlyTheFirstOffset) {
 TEST(BlockJacobiEntryCount, ExactCountOfFullAndPartialBlocks) {
     struct Case {
         int rows, blockSize, count;
-    } cases[] = {{7, 5, 29}, {3, 10, 9}, {10, 5, 50}, {10, 1, 10}, {0, 5, 0}, {1, 1, 1},
+    } cases[] = {{7, 5, 29},
+                 {3, 10, 9},
+                 {10, 5, 50},
+                 {10, 1, 10},
+                 {0, 5, 0},
+                 {1, 1, 1},
                  // 46341 * 46341 exceeds the int range, 46340 * 46340 does not
-                 {46340, 46340, 46340 * 46340}, {46343, 46340, 46340 * 46340 + 9}};
+                 {46340, 46340, 46340 * 46340},
+                 {46343, 46340, 46340 * 46340 + 9}};
     for (const auto& c : cases)
         EXPECT_EQ(blockJacobiEntryCount(c.rows, c.blockSize), c.count)
             << c.rows << " rows, block size " << c.blockSize;
@@ -148,10 +155,8 @@ TYPED_TEST(JacobiBuilder, InverseTimesEachBlockIsTheIdentity) {
         std::vector<T> d(n * n, T(0));
         for (int i = 0; i < n; ++i)
             for (int j = 0; j < n; ++j)
-                if (i == j)
-                    d[i * n + j] = value<T>(n + 2.0 + rng.next(), rng.next());
-                else if (rng.next() > -0.2)
-                    d[i * n + j] = value<T>(rng.next(), rng.next());
+                if (i == j) d[i * n + j] = value<T>(n + 2.0 + rng.next(), rng.next());
+                else if (rng.next() > -0.2) d[i * n + j] = value<T>(rng.next(), rng.next());
         for (int base : {0, 1}) {
             const auto m = blockJacobi(c.blockSize, fromDense(n, d, base));
             ASSERT_EQ(m.rowPtr[n] - base, blockJacobiEntryCount(n, c.blockSize));
@@ -161,8 +166,7 @@ TYPED_TEST(JacobiBuilder, InverseTimesEachBlockIsTheIdentity) {
                     if (i / c.blockSize == j / c.blockSize) blocks[i * n + j] = d[i * n + j];
             const auto inv = toDense(n, m.rowPtr.data(), m.colInd.data(), m.values.data(), base);
             expectIdentity(n, multiply(n, inv, blocks), 50 * tolerance<T>(),
-                           "n " + std::to_string(n) + ", block " +
-                               std::to_string(c.blockSize));
+                           "n " + std::to_string(n) + ", block " + std::to_string(c.blockSize));
         }
     }
 }

@@ -48,7 +48,10 @@ TEST(ParallelRows, EveryUnitRunsOnceAndFailuresKeepTheirType) {
             EXPECT_EQ(row % 7, 3);
             EXPECT_EQ(visits, std::vector<int>(n, 1)) << threads << " threads";
 
-            EXPECT_THROW(parallelRows(n, [n](int i) { if (i == n - 1) throw std::bad_alloc(); }),
+            EXPECT_THROW(parallelRows(n,
+                                      [n](int i) {
+                                          if (i == n - 1) throw std::bad_alloc();
+                                      }),
                          std::bad_alloc);
             try {
                 parallelRows(n, [](int i) {

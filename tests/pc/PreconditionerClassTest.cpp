@@ -83,8 +83,8 @@ void expectTransposedApplies(Preconditioner& p, int n, const std::string& what) 
     const auto m = applied<T>(p, Operation::nonTranspose, n);
     expectNear(applied<T>(p, Operation::transpose, n), transposed(n, m), 10 * tolerance<T>(),
                what + " transpose");
-    expectNear(applied<T>(p, Operation::conjugateTranspose, n), adjoint(n, m),
-               10 * tolerance<T>(), what + " conjugate transpose");
+    expectNear(applied<T>(p, Operation::conjugateTranspose, n), adjoint(n, m), 10 * tolerance<T>(),
+               what + " conjugate transpose");
 }
 
 }  // namespace
@@ -279,8 +279,8 @@ void expectUserApplies(UserDefinedPreconditioner& p, void* userData) {
     HostVectorAlloc<T> in(2, 1), out(2, 1);
     in.data()[0] = T(3);
     in.data()[1] = T(5);
-    for (Operation op : {Operation::nonTranspose, Operation::transpose,
-                         Operation::conjugateTranspose}) {
+    for (Operation op :
+         {Operation::nonTranspose, Operation::transpose, Operation::conjugateTranspose}) {
         p.apply(op, in, out);
         EXPECT_EQ(out.data()[0], T(5));
         EXPECT_EQ(out.data()[1], T(3));
@@ -355,8 +355,6 @@ TEST(ApproximateInverseOptions, NonPositiveDropToleranceKeepsEverything) {
     const auto dropped = operatorWith(1e3);
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
-            if (i == j)
-                EXPECT_EQ(dropped[i * n + j], kept[i * n + j]);
-            else
-                EXPECT_EQ(dropped[i * n + j], 0.0);
+            if (i == j) EXPECT_EQ(dropped[i * n + j], kept[i * n + j]);
+            else EXPECT_EQ(dropped[i * n + j], 0.0);
 }

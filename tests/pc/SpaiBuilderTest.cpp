@@ -30,8 +30,7 @@ std::vector<T> randomSparse(int n, double density, unsigned long long seed) {
     std::vector<T> d(n * n, T(0));
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
-            if (i == j)
-                d[i * n + j] = value<T>(3.0 + rng.next(), rng.next());
+            if (i == j) d[i * n + j] = value<T>(3.0 + rng.next(), rng.next());
             else if (rng.next() < 2.0 * density - 1.0)
                 d[i * n + j] = value<T>(rng.next(), rng.next());
     return d;
@@ -116,8 +115,8 @@ TEST(SpaiBuilderErrors, TextsAndStatuses) {
             for (auto& v : rowPtr) v -= c.a.base;
             for (auto& v : colInd) v -= c.a.base;
             Iterative::generateSpai(c.a.n, c.a.n, c.a.nnz(), c.a.base, c.a.values.data(),
-                                    c.a.rowPtr.data(), c.a.colInd.data(), out.data(),
-                                    rowPtr.data(), colInd.data());
+                                    c.a.rowPtr.data(), c.a.colInd.data(), out.data(), rowPtr.data(),
+                                    colInd.data());
         });
         EXPECT_EQ(e.first, c.status) << c.name;
         EXPECT_EQ(e.second, c.text) << c.name;

@@ -21,8 +21,7 @@ using platsolve::PlatformKind;
 struct Rows {
     std::vector<int> rowPtr{0, 3, 6, 9, 13, 16, 18};
     std::vector<int> colInd{0, 1, 3, 0, 1, 2, 1, 2, 3, 0, 2, 3, 4, 3, 4, 5, 4, 5};
-    std::vector<double> values{4, -1, 0.5, -1, 4, -1, -1, 4, -1,
-                               0.5, -1, 4, -1, -1, 4, -1, -1, 4};
+    std::vector<double> values{4, -1, 0.5, -1, 4, -1, -1, 4, -1, 0.5, -1, 4, -1, -1, 4, -1, -1, 4};
 };
 
 // Row 3 (columns 0, 2, 3, 4) reordered within itself.
@@ -87,7 +86,8 @@ Outcome solve(PlatformKind platform, const Rows& a) {
 // it are not the row's upper part. The pattern of A^2 puts 3 and 4 into one
 // block.
 TEST(UnsortedFactorizedInverse, BuiltAsFromSortedRowsOrRefusedOnEveryPlatform) {
-    for (PlatformKind platform : {PlatformKind::host, PlatformKind::cuda, PlatformKind::cudaDevice}) {
+    for (PlatformKind platform :
+         {PlatformKind::host, PlatformKind::cuda, PlatformKind::cudaDevice}) {
         SCOPED_TRACE(platsolve::platformName(platform));
         if (platform != PlatformKind::host && !gputest::noDeviceReason().empty()) continue;
         const Outcome sorted = solve(platform, Rows());

@@ -118,7 +118,8 @@ protected:
         plixSparseConfig config = fixedIterations(iterations);
         plixSparseResult result;
         plixSparseStatus status = plixSparseNonConvergence;
-        Counted counted = countDuring([&] { status = plixSparseExecutePlan(handle, plan, &config, &result); });
+        Counted counted =
+            countDuring([&] { status = plixSparseExecutePlan(handle, plan, &config, &result); });
         EXPECT_EQ(status, plixSparseNonConvergence);
         EXPECT_EQ(result.flag, plixSparseMaxIterationsReached);
         EXPECT_EQ(result.iterations, iterations);
@@ -156,8 +157,12 @@ struct Named {
     SolverSetter set;
 };
 
-plixSparseStatus setCg(plixSparseHandle h, plixSparsePlan p) { return plixSparseSetCgSolver(h, p, nullptr); }
-plixSparseStatus setBicg(plixSparseHandle h, plixSparsePlan p) { return plixSparseSetBicgSolver(h, p, nullptr); }
+plixSparseStatus setCg(plixSparseHandle h, plixSparsePlan p) {
+    return plixSparseSetCgSolver(h, p, nullptr);
+}
+plixSparseStatus setBicg(plixSparseHandle h, plixSparsePlan p) {
+    return plixSparseSetBicgSolver(h, p, nullptr);
+}
 plixSparseStatus setBicgExplicit(plixSparseHandle h, plixSparsePlan p) {
     plixSparseBicgOptions options{1};
     return plixSparseSetBicgSolver(h, p, &options);
@@ -172,27 +177,39 @@ plixSparseStatus setGmres(plixSparseHandle h, plixSparsePlan p) {
     plixSparseGmresOptions options{5};
     return plixSparseSetGmresSolver(h, p, &options);
 }
-plixSparseStatus setMinres(plixSparseHandle h, plixSparsePlan p) { return plixSparseSetMinresSolver(h, p, nullptr); }
+plixSparseStatus setMinres(plixSparseHandle h, plixSparsePlan p) {
+    return plixSparseSetMinresSolver(h, p, nullptr);
+}
 
-plixSparseStatus setNone(plixSparseHandle h, plixSparsePlan p) { return plixSparseSetNoPreconditioner(h, p, nullptr); }
+plixSparseStatus setNone(plixSparseHandle h, plixSparsePlan p) {
+    return plixSparseSetNoPreconditioner(h, p, nullptr);
+}
 plixSparseStatus setJacobi(plixSparseHandle h, plixSparsePlan p) {
     return plixSparseSetJacobiPreconditioner(h, p, nullptr);
 }
 plixSparseStatus setBlockJacobi(plixSparseHandle h, plixSparsePlan p) {
     return plixSparseSetBlockJacobiPreconditioner(h, p, nullptr);
 }
-plixSparseStatus setIlu0(plixSparseHandle h, plixSparsePlan p) { return plixSparseSetIlu0Preconditioner(h, p, nullptr); }
-plixSparseStatus setAinv(plixSparseHandle h, plixSparsePlan p) { return plixSparseSetAinvPreconditioner(h, p, nullptr); }
-plixSparseStatus setFainv(plixSparseHandle h, plixSparsePlan p) { return plixSparseSetFainvPreconditioner(h, p, nullptr); }
+plixSparseStatus setIlu0(plixSparseHandle h, plixSparsePlan p) {
+    return plixSparseSetIlu0Preconditioner(h, p, nullptr);
+}
+plixSparseStatus setAinv(plixSparseHandle h, plixSparsePlan p) {
+    return plixSparseSetAinvPreconditioner(h, p, nullptr);
+}
+plixSparseStatus setFainv(plixSparseHandle h, plixSparsePlan p) {
+    return plixSparseSetFainvPreconditioner(h, p, nullptr);
+}
 
-const Named solvers[] = {{"cg", setCg},           {"bicg", setBicg},
+const Named solvers[] = {{"cg", setCg},
+                         {"bicg", setBicg},
                          {"bicg explicit transpose", setBicgExplicit},
-                         {"bicgstab", setBicgstab}, {"bicgstabl", setBicgstabl},
-                         {"gmres(5)", setGmres},    {"minres", setMinres}};
-const Named preconditioners[] = {{"none", setNone},   {"jacobi", setJacobi},
-                                 {"block jacobi", setBlockJacobi},
-                                 {"ilu0", setIlu0},   {"ainv", setAinv},
-                                 {"fainv", setFainv}};
+                         {"bicgstab", setBicgstab},
+                         {"bicgstabl", setBicgstabl},
+                         {"gmres(5)", setGmres},
+                         {"minres", setMinres}};
+const Named preconditioners[] = {
+    {"none", setNone}, {"jacobi", setJacobi}, {"block jacobi", setBlockJacobi},
+    {"ilu0", setIlu0}, {"ainv", setAinv},     {"fainv", setFainv}};
 
 // Every solver with every preconditioner: a solve of 16 iterations allocates
 // no more than one of 2, so nothing is allocated per iteration.
@@ -319,13 +336,15 @@ TEST_F(SolveAllocations, CsrDataIsLoadedInPlace) {
         std::vector<double> wx(warm.n), wb(warm.n, 1.0);
         plixSparsePlan warmPlan = nullptr;
         ASSERT_EQ(plixSparseCreatePlan(handle, &warmPlan), plixSparseNoError);
-        ASSERT_EQ(plixSparseSetDcsrData(handle, warmPlan, nullptr, warm.n, warm.nnz(), warm.values.data(),
-                                        warm.rowPtr.data(), warm.colInd.data(), wx.data(), wb.data()),
-                  plixSparseNoError);
+        ASSERT_EQ(
+            plixSparseSetDcsrData(handle, warmPlan, nullptr, warm.n, warm.nnz(), warm.values.data(),
+                                  warm.rowPtr.data(), warm.colInd.data(), wx.data(), wb.data()),
+            plixSparseNoError);
         ASSERT_EQ(setCg(handle, warmPlan), plixSparseNoError);
         plixSparseConfig config = fixedIterations(2);
         plixSparseResult result;
-        EXPECT_EQ(plixSparseExecutePlan(handle, warmPlan, &config, &result), plixSparseNonConvergence);
+        EXPECT_EQ(plixSparseExecutePlan(handle, warmPlan, &config, &result),
+                  plixSparseNonConvergence);
         plixSparseDestroyPlan(warmPlan);
     }
     Poisson a(24);
@@ -336,7 +355,8 @@ TEST_F(SolveAllocations, CsrDataIsLoadedInPlace) {
     plixSparseConfig config = fixedIterations(1);
     plixSparseResult result;
     plixSparseStatus status = plixSparseNonConvergence;
-    Counted load = countDuring([&] { status = plixSparseExecutePlan(handle, plan, &config, &result); });
+    Counted load =
+        countDuring([&] { status = plixSparseExecutePlan(handle, plan, &config, &result); });
     ASSERT_EQ(status, plixSparseNoError);
     ASSERT_EQ(result.flag, plixSparseNoSolverSelected);
     const long long smallestArray = static_cast<long long>(a.n) * sizeof(double);  // x or b
@@ -345,7 +365,8 @@ TEST_F(SolveAllocations, CsrDataIsLoadedInPlace) {
     // A CG solve on the loaded data allocates its four work vectors of n
     // values and nothing of the matrix's size.
     ASSERT_EQ(setCg(handle, plan), plixSparseNoError);
-    Counted solve = countDuring([&] { status = plixSparseExecutePlan(handle, plan, &config, &result); });
+    Counted solve =
+        countDuring([&] { status = plixSparseExecutePlan(handle, plan, &config, &result); });
     EXPECT_LT(solve.bytes, 5 * smallestArray);
 }
 

@@ -132,14 +132,12 @@ TEST_F(AliasingTest, RefusedDataLeavesThePreviousDataToSolve) {
     Tridiagonal sys(8);
     std::vector<double> x(sys.n, 0.0);
     ASSERT_EQ(plixSparseSetDcsrData(handle, plan, nullptr, sys.n, sys.nnz, sys.values.data(),
-                                    sys.rowPtr.data(), sys.colInd.data(), x.data(),
-                                    sys.b.data()),
+                                    sys.rowPtr.data(), sys.colInd.data(), x.data(), sys.b.data()),
               plixSparseNoError);
     ASSERT_EQ(plixSparseSetCgSolver(handle, plan, nullptr), plixSparseNoError);
     std::vector<double> same = sys.b;
     EXPECT_EQ(plixSparseSetDcsrData(handle, plan, nullptr, sys.n, sys.nnz, sys.values.data(),
-                                    sys.rowPtr.data(), sys.colInd.data(), same.data(),
-                                    same.data()),
+                                    sys.rowPtr.data(), sys.colInd.data(), same.data(), same.data()),
               plixSparseArgumentError);
     EXPECT_EQ(same, sys.b);
     plixSparseResult result;

@@ -19,8 +19,12 @@ protected:
         ASSERT_EQ(plixSparseCreatePlan(handle, &plan), plixSparseNoError);
     }
     void TearDown() override {
-        if (plan) { EXPECT_EQ(plixSparseDestroyPlan(plan), plixSparseNoError); }
-        if (handle) { EXPECT_EQ(plixSparseDestroy(handle), plixSparseNoError); }
+        if (plan) {
+            EXPECT_EQ(plixSparseDestroyPlan(plan), plixSparseNoError);
+        }
+        if (handle) {
+            EXPECT_EQ(plixSparseDestroy(handle), plixSparseNoError);
+        }
     }
 
     std::string lastStatus() {

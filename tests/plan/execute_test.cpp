@@ -24,25 +24,36 @@ const double kInf = std::numeric_limits<double>::infinity();
 
 // ------------------------------------------------------ per value type API
 
-template <class C> struct Api;
-#define PLIX_TEST_API(L, T, F)                                                   \
-    template <> struct Api<T> {                                                  \
-        static constexpr auto csr = plixSparseSet##L##csrData;                   \
-        static constexpr auto csc = plixSparseSet##L##cscData;                   \
-        static constexpr auto coo = plixSparseSet##L##cooData;                   \
-        static constexpr auto matrixFree = plixSparseSet##L##matrixfreeData;     \
-        using Apply = F;                                                         \
+template <class C>
+struct Api;
+#define PLIX_TEST_API(L, T, F)                                               \
+    template <>                                                              \
+    struct Api<T> {                                                          \
+        static constexpr auto csr = plixSparseSet##L##csrData;               \
+        static constexpr auto csc = plixSparseSet##L##cscData;               \
+        static constexpr auto coo = plixSparseSet##L##cooData;               \
+        static constexpr auto matrixFree = plixSparseSet##L##matrixfreeData; \
+        using Apply = F;                                                     \
     };
 PLIX_SPARSE_VALUE_TYPES(PLIX_TEST_API)
 #undef PLIX_TEST_API
 
-template <class C> C makeValue(double re, double im);
-template <> float makeValue<float>(double re, double) { return float(re); }
-template <> double makeValue<double>(double re, double) { return re; }
-template <> plixSparseFloatComplex makeValue<plixSparseFloatComplex>(double re, double im) {
+template <class C>
+C makeValue(double re, double im);
+template <>
+float makeValue<float>(double re, double) {
+    return float(re);
+}
+template <>
+double makeValue<double>(double re, double) {
+    return re;
+}
+template <>
+plixSparseFloatComplex makeValue<plixSparseFloatComplex>(double re, double im) {
     return {float(re), float(im)};
 }
-template <> plixSparseDoubleComplex makeValue<plixSparseDoubleComplex>(double re, double im) {
+template <>
+plixSparseDoubleComplex makeValue<plixSparseDoubleComplex>(double re, double im) {
     return {re, im};
 }
 
@@ -60,9 +71,9 @@ std::vector<int> plusOne(std::vector<int> v) {
 
 // Matches a run's result text; the four times are any non-negative number.
 std::string resultPattern(const std::string& format, const std::string& platform,
-                          const std::string& pc, const std::string& solver,
-                          const std::string& flag, const std::string& iterations,
-                          const std::string& rel, const std::string& abs) {
+                          const std::string& pc, const std::string& solver, const std::string& flag,
+                          const std::string& iterations, const std::string& rel,
+                          const std::string& abs) {
     const std::string time = "[0-9]+(\\.[0-9]+)?(e-[0-9]+)? s\n";
     return "data format:       " + format + "\n" + "platform:          " + platform + "\n" +
            "preconditioner:    " + pc + "\n" + "solver:            " + solver + "\n" +
@@ -103,11 +114,11 @@ TYPED_TEST(NoSolverRun, EveryFormatLoadsAndLeavesXUnchanged) {
     using C = TypeParam;
     SmallSystem s;
     const std::vector<FormatRun> runs = {
-        {"csr", 0, plixSparseNoReordering},   {"csr", 1, plixSparseNoReordering},
-        {"csc", 0, plixSparseNoReordering},   {"csc", 1, plixSparseNoReordering},
-        {"coo", 0, plixSparseNoReordering},   {"coo", 1, plixSparseNoReordering},
-        {"csr", 0, plixSparseAmdReordering},  {"csc", 1, plixSparseSymamdReordering},
-        {"coo", 0, plixSparseSymamdReordering}, {"coo", 1, plixSparseAmdReordering},
+        {"csr", 0, plixSparseNoReordering},         {"csr", 1, plixSparseNoReordering},
+        {"csc", 0, plixSparseNoReordering},         {"csc", 1, plixSparseNoReordering},
+        {"coo", 0, plixSparseNoReordering},         {"coo", 1, plixSparseNoReordering},
+        {"csr", 0, plixSparseAmdReordering},        {"csc", 1, plixSparseSymamdReordering},
+        {"coo", 0, plixSparseSymamdReordering},     {"coo", 1, plixSparseAmdReordering},
         {"matrix free", 0, plixSparseNoReordering}, {"matrix free", 0, plixSparseAmdReordering},
     };
     const std::vector<C> csrA = values<C>(s.csrValues), cscA = values<C>(s.cscValues),
@@ -197,8 +208,7 @@ protected:
         x.assign(s.n, 3.0);
         b.assign(s.n, 1.0);
         ASSERT_EQ(plixSparseSetDcsrData(handle, plan, nullptr, s.n, s.nnz, s.csrValues.data(),
-                                        s.csrRowPtr.data(), s.csrColInd.data(), x.data(),
-                                        b.data()),
+                                        s.csrRowPtr.data(), s.csrColInd.data(), x.data(), b.data()),
                   plixSparseNoError);
     }
     plixSparseConfig defaults() {
@@ -252,10 +262,8 @@ TEST_F(ExecuteTest, ConfigurationChecksInTheirOrder) {
          "config.divergenceTolerance >= 1.0"},
         {"iterations -1", [](plixSparseConfig& c) { c.maxIterations = -1; },
          "config.maxIterations >= 0"},
-        {"runtime -1", [](plixSparseConfig& c) { c.maxRuntime = -1.0; },
-         "config.maxRuntime >= 0"},
-        {"runtime NaN", [](plixSparseConfig& c) { c.maxRuntime = kNaN; },
-         "config.maxRuntime >= 0"},
+        {"runtime -1", [](plixSparseConfig& c) { c.maxRuntime = -1.0; }, "config.maxRuntime >= 0"},
+        {"runtime NaN", [](plixSparseConfig& c) { c.maxRuntime = kNaN; }, "config.maxRuntime >= 0"},
         {"runtime -inf", [](plixSparseConfig& c) { c.maxRuntime = -kInf; },
          "config.maxRuntime >= 0"},
         {"first of several",
@@ -359,9 +367,8 @@ TEST_F(ExecuteTest, RunNumbersCountPerHandle) {
     char buf[2048];
     ASSERT_EQ(plixSparseGetResultString(other, &second, buf, sizeof buf), plixSparseNoError);
     EXPECT_TRUE(std::regex_match(
-        std::string(buf),
-        std::regex(resultPattern("Unknown", "Unknown", "Unknown", "Unknown",
-                                 "no solver was selected", "0", "0", "0"))))
+        std::string(buf), std::regex(resultPattern("Unknown", "Unknown", "Unknown", "Unknown",
+                                                   "no solver was selected", "0", "0", "0"))))
         << buf;
     plixSparseResult onOther;
     ASSERT_EQ(plixSparseExecutePlan(other, plan, nullptr, &onOther), plixSparseNoError);
@@ -402,7 +409,8 @@ TEST_F(ExecuteTest, GpuPlatformsOnHostArraysLeaveXAlone) {
             EXPECT_EQ(text.rfind(noDevice, 0), 0u) << text;
         } else {
             EXPECT_EQ(status, plixSparseDataFormatError);
-            EXPECT_EQ(text, "error: data.a is host memory, not device memory of the current device");
+            EXPECT_EQ(text,
+                      "error: data.a is host memory, not device memory of the current device");
         }
         EXPECT_EQ(result.runIndex, 0);
         EXPECT_FALSE(internals().platform()->loaded);
@@ -521,8 +529,8 @@ TEST_F(ExecuteTest, RunSummaryForEveryStop) {
     int run = 0;
     for (const SummaryCase& c : cases) {
         SCOPED_TRACE(c.flag);
-        auto solver = std::make_shared<ScriptedSolver>(ScriptedSolver::End::flag, c.flag, 25,
-                                                       c.rel, 1.5e-10);
+        auto solver =
+            std::make_shared<ScriptedSolver>(ScriptedSolver::End::flag, c.flag, 25, c.rel, 1.5e-10);
         internals().setSolver(solver);
         plixSparseResult result;
         EXPECT_EQ(plixSparseExecutePlan(handle, plan, nullptr, &result), c.status);
@@ -565,7 +573,8 @@ TEST_F(ExecuteTest, SolveFailureKeepsWhatTheSolverWrote) {
     EXPECT_EQ(result.runIndex, 0);
     EXPECT_EQ(resultText(result), "error: solver did not successfully execute\n");
     // The next execute starts a new record: this failure left no run behind.
-    internals().setSolver(std::make_shared<ScriptedSolver>(ScriptedSolver::End::flag, 0, 1, 0.0, 0.0));
+    internals().setSolver(
+        std::make_shared<ScriptedSolver>(ScriptedSolver::End::flag, 0, 1, 0.0, 0.0));
     ASSERT_EQ(plixSparseExecutePlan(handle, plan, nullptr, &result), plixSparseNoError);
     EXPECT_EQ(result.runIndex, 1);
 }
@@ -593,8 +602,7 @@ TEST_F(ExecuteTest, FailedSetupIsRetriedByTheNextExecute) {
     auto pc = std::make_shared<FlakyPreconditioner>();
     internals().setPreconditioner(pc);
     plixSparseResult result;
-    EXPECT_EQ(plixSparseExecutePlan(handle, plan, nullptr, &result),
-              plixSparsePreconditionerError);
+    EXPECT_EQ(plixSparseExecutePlan(handle, plan, nullptr, &result), plixSparsePreconditionerError);
     EXPECT_EQ(lastStatus(), "preconditioner error: not today");
     EXPECT_FALSE(pc->isReady());
     EXPECT_TRUE(internals().platform()->loaded);

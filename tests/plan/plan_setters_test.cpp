@@ -125,7 +125,8 @@ TEST_F(PlanTest, EachSetterInstallsItsComponent) {
         {"cg", [](auto h, auto p) { return plixSparseSetCgSolver(h, p, nullptr); }},
         {"bicg", [](auto h, auto p) { return plixSparseSetBicgSolver(h, p, nullptr); }},
         {"bicgstab", [](auto h, auto p) { return plixSparseSetBicgstabSolver(h, p, nullptr); }},
-        {"bicgstabl(2)", [](auto h, auto p) { return plixSparseSetBicgstablSolver(h, p, nullptr); }},
+        {"bicgstabl(2)",
+         [](auto h, auto p) { return plixSparseSetBicgstablSolver(h, p, nullptr); }},
         {"bicgstabl(3)", [](auto h, auto p) { return plixSparseSetBicgstablSolver(h, p, &l3); }},
         {"gmres(20)", [](auto h, auto p) { return plixSparseSetGmresSolver(h, p, nullptr); }},
         {"gmres(7)", [](auto h, auto p) { return plixSparseSetGmresSolver(h, p, &restart7); }},
@@ -158,7 +159,9 @@ TEST_F(PlanTest, EachSetterInstallsItsComponent) {
         {"factorized approximate inverse",
          [](auto h, auto p) { return plixSparseSetFainvPreconditioner(h, p, &other); }},
         {"user defined",
-         [](auto h, auto p) { return plixSparseSetUserDefinedPreconditioner(h, p, &none, nullptr); }},
+         [](auto h, auto p) {
+             return plixSparseSetUserDefinedPreconditioner(h, p, &none, nullptr);
+         }},
         {"no preconditioner",
          [](auto h, auto p) { return plixSparseSetNoPreconditioner(h, p, nullptr); }},
     };
@@ -417,47 +420,94 @@ std::vector<DataCase> dataCases() {
     const plixSparseStatus ok = plixSparseNoError, arg = plixSparseArgumentError;
     return {
         {"csr valid", ok, "the operation completed successfully",
-         [](auto h, auto p) { return plixSparseSetScsrData(h, p, nullptr, 4, 4, a, i1, i2, x, b); }},
+         [](auto h, auto p) {
+             return plixSparseSetScsrData(h, p, nullptr, 4, 4, a, i1, i2, x, b);
+         }},
         {"csr indexing 2", arg, "argument error: formatOpts.indexing != {0, 1}",
-         [](auto h, auto p) { return plixSparseSetScsrData(h, p, &csr2, -1, -1, nullptr, nullptr, nullptr, nullptr, nullptr); }},
+         [](auto h, auto p) {
+             return plixSparseSetScsrData(h, p, &csr2, -1, -1, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr);
+         }},
         {"csc indexing -1", arg, "argument error: formatOpts.indexing != {0, 1}",
-         [](auto h, auto p) { return plixSparseSetZcscData(h, p, &cscNeg, 4, 4, za, i2, i1, zx, zb); }},
+         [](auto h, auto p) {
+             return plixSparseSetZcscData(h, p, &cscNeg, 4, 4, za, i2, i1, zx, zb);
+         }},
         {"coo indexing 1", ok, "the operation completed successfully",
-         [](auto h, auto p) { return plixSparseSetZcooData(h, p, &coo1, 4, 4, za, i2, i2, zx, zb); }},
+         [](auto h, auto p) {
+             return plixSparseSetZcooData(h, p, &coo1, 4, 4, za, i2, i2, zx, zb);
+         }},
         {"n before a", arg, "argument error: n >= 0",
-         [](auto h, auto p) { return plixSparseSetScsrData(h, p, nullptr, -1, -1, nullptr, nullptr, nullptr, nullptr, nullptr); }},
+         [](auto h, auto p) {
+             return plixSparseSetScsrData(h, p, nullptr, -1, -1, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr);
+         }},
         {"nnz", arg, "argument error: nnz >= 0",
-         [](auto h, auto p) { return plixSparseSetScooData(h, p, nullptr, 4, -1, nullptr, i2, i2, x, b); }},
+         [](auto h, auto p) {
+             return plixSparseSetScooData(h, p, nullptr, 4, -1, nullptr, i2, i2, x, b);
+         }},
         {"a", arg, "argument error: a != 0",
-         [](auto h, auto p) { return plixSparseSetZcsrData(h, p, nullptr, 4, 4, nullptr, nullptr, nullptr, nullptr, nullptr); }},
+         [](auto h, auto p) {
+             return plixSparseSetZcsrData(h, p, nullptr, 4, 4, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr);
+         }},
         {"csr rowPtr", arg, "argument error: rowPtr != 0",
-         [](auto h, auto p) { return plixSparseSetScsrData(h, p, nullptr, 4, 4, a, nullptr, nullptr, x, b); }},
+         [](auto h, auto p) {
+             return plixSparseSetScsrData(h, p, nullptr, 4, 4, a, nullptr, nullptr, x, b);
+         }},
         {"csr colInd", arg, "argument error: colInd != 0",
-         [](auto h, auto p) { return plixSparseSetScsrData(h, p, nullptr, 4, 4, a, i1, nullptr, x, b); }},
+         [](auto h, auto p) {
+             return plixSparseSetScsrData(h, p, nullptr, 4, 4, a, i1, nullptr, x, b);
+         }},
         {"csc rowInd", arg, "argument error: rowInd != 0",
-         [](auto h, auto p) { return plixSparseSetScscData(h, p, nullptr, 4, 4, a, nullptr, nullptr, x, b); }},
+         [](auto h, auto p) {
+             return plixSparseSetScscData(h, p, nullptr, 4, 4, a, nullptr, nullptr, x, b);
+         }},
         {"csc colPtr", arg, "argument error: colPtr != 0",
-         [](auto h, auto p) { return plixSparseSetScscData(h, p, nullptr, 4, 4, a, i2, nullptr, x, b); }},
+         [](auto h, auto p) {
+             return plixSparseSetScscData(h, p, nullptr, 4, 4, a, i2, nullptr, x, b);
+         }},
         {"coo both indices", arg, "argument error: rowInd != 0",
-         [](auto h, auto p) { return plixSparseSetZcooData(h, p, nullptr, 4, 4, za, nullptr, nullptr, zx, zb); }},
+         [](auto h, auto p) {
+             return plixSparseSetZcooData(h, p, nullptr, 4, 4, za, nullptr, nullptr, zx, zb);
+         }},
         {"coo colInd", arg, "argument error: colInd != 0",
-         [](auto h, auto p) { return plixSparseSetZcooData(h, p, nullptr, 4, 4, za, i2, nullptr, zx, zb); }},
+         [](auto h, auto p) {
+             return plixSparseSetZcooData(h, p, nullptr, 4, 4, za, i2, nullptr, zx, zb);
+         }},
         {"x before b", arg, "argument error: x != 0",
-         [](auto h, auto p) { return plixSparseSetScsrData(h, p, nullptr, 4, 4, a, i1, i2, nullptr, nullptr); }},
+         [](auto h, auto p) {
+             return plixSparseSetScsrData(h, p, nullptr, 4, 4, a, i1, i2, nullptr, nullptr);
+         }},
         {"b", arg, "argument error: b != 0",
-         [](auto h, auto p) { return plixSparseSetZcscData(h, p, nullptr, 4, 4, za, i2, i1, zx, nullptr); }},
+         [](auto h, auto p) {
+             return plixSparseSetZcscData(h, p, nullptr, 4, 4, za, i2, i1, zx, nullptr);
+         }},
         {"empty system", ok, "the operation completed successfully",
-         [](auto h, auto p) { return plixSparseSetScsrData(h, p, nullptr, 0, 0, a, i1, i2, x, b); }},
+         [](auto h, auto p) {
+             return plixSparseSetScsrData(h, p, nullptr, 0, 0, a, i1, i2, x, b);
+         }},
         {"matrix free, any options, null userData", ok, "the operation completed successfully",
-         [sax](auto h, auto p) { return plixSparseSetSmatrixfreeData(h, p, &mfOdd, 4, sax, nullptr, x, b); }},
+         [sax](auto h, auto p) {
+             return plixSparseSetSmatrixfreeData(h, p, &mfOdd, 4, sax, nullptr, x, b);
+         }},
         {"matrix free n before ax", arg, "argument error: n >= 0",
-         [](auto h, auto p) { return plixSparseSetZmatrixfreeData(h, p, nullptr, -1, nullptr, nullptr, nullptr, nullptr); }},
+         [](auto h, auto p) {
+             return plixSparseSetZmatrixfreeData(h, p, nullptr, -1, nullptr, nullptr, nullptr,
+                                                 nullptr);
+         }},
         {"matrix free ax", arg, "argument error: ax != 0",
-         [](auto h, auto p) { return plixSparseSetSmatrixfreeData(h, p, nullptr, 4, nullptr, nullptr, nullptr, nullptr); }},
+         [](auto h, auto p) {
+             return plixSparseSetSmatrixfreeData(h, p, nullptr, 4, nullptr, nullptr, nullptr,
+                                                 nullptr);
+         }},
         {"matrix free x", arg, "argument error: x != 0",
-         [zax](auto h, auto p) { return plixSparseSetZmatrixfreeData(h, p, nullptr, 4, zax, nullptr, nullptr, zb); }},
+         [zax](auto h, auto p) {
+             return plixSparseSetZmatrixfreeData(h, p, nullptr, 4, zax, nullptr, nullptr, zb);
+         }},
         {"matrix free b", arg, "argument error: b != 0",
-         [zax](auto h, auto p) { return plixSparseSetZmatrixfreeData(h, p, nullptr, 4, zax, nullptr, zx, nullptr); }},
+         [zax](auto h, auto p) {
+             return plixSparseSetZmatrixfreeData(h, p, nullptr, 4, zax, nullptr, zx, nullptr);
+         }},
     };
 }
 

@@ -89,13 +89,20 @@ TEST_F(TextsTest, TextArgumentChecks) {
         plixSparseStatus (*call)(plixSparseHandle);
     };
     const Case cases[] = {
-        {"config != 0", [](plixSparseHandle h) { return plixSparseGetConfigString(h, nullptr, nullptr, 0); }},
-        {"buf != 0", [](plixSparseHandle h) { return plixSparseGetConfigString(h, &config, nullptr, 0); }},
-        {"bufsize > 0", [](plixSparseHandle h) { return plixSparseGetConfigString(h, &config, buf, 0); }},
-        {"bufsize > 0", [](plixSparseHandle h) { return plixSparseGetConfigString(h, &config, buf, -4); }},
-        {"result != 0", [](plixSparseHandle h) { return plixSparseGetResultString(h, nullptr, nullptr, 0); }},
-        {"buf != 0", [](plixSparseHandle h) { return plixSparseGetResultString(h, &result, nullptr, 8); }},
-        {"bufsize > 0", [](plixSparseHandle h) { return plixSparseGetResultString(h, &result, buf, 0); }},
+        {"config != 0",
+         [](plixSparseHandle h) { return plixSparseGetConfigString(h, nullptr, nullptr, 0); }},
+        {"buf != 0",
+         [](plixSparseHandle h) { return plixSparseGetConfigString(h, &config, nullptr, 0); }},
+        {"bufsize > 0",
+         [](plixSparseHandle h) { return plixSparseGetConfigString(h, &config, buf, 0); }},
+        {"bufsize > 0",
+         [](plixSparseHandle h) { return plixSparseGetConfigString(h, &config, buf, -4); }},
+        {"result != 0",
+         [](plixSparseHandle h) { return plixSparseGetResultString(h, nullptr, nullptr, 0); }},
+        {"buf != 0",
+         [](plixSparseHandle h) { return plixSparseGetResultString(h, &result, nullptr, 8); }},
+        {"bufsize > 0",
+         [](plixSparseHandle h) { return plixSparseGetResultString(h, &result, buf, 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -181,10 +188,18 @@ TEST(RunSummary, NumbersInDefaultStreamNotation) {
         const char* printed;
     };
     // Six significant digits, exponent form below 1e-4 and from 1e6 on.
-    const Case cases[] = {{6.25e-07, "6.25e-07"}, {0.000125, "0.000125"}, {1e-4, "0.0001"},
-                          {9.999999e-5, "0.0001"}, {9.9999e-5, "9.9999e-05"},
-                          {123456.4, "123456"}, {999999.4, "999999"}, {999999.5, "1e+06"},
-                          {1.0, "1"}, {0.0, "0"}, {1e-300, "1e-300"}, {1.5e+300, "1.5e+300"},
+    const Case cases[] = {{6.25e-07, "6.25e-07"},
+                          {0.000125, "0.000125"},
+                          {1e-4, "0.0001"},
+                          {9.999999e-5, "0.0001"},
+                          {9.9999e-5, "9.9999e-05"},
+                          {123456.4, "123456"},
+                          {999999.4, "999999"},
+                          {999999.5, "1e+06"},
+                          {1.0, "1"},
+                          {0.0, "0"},
+                          {1e-300, "1e-300"},
+                          {1.5e+300, "1.5e+300"},
                           {-2.5, "-2.5"}};
     plixSparseResult r;
     std::memset(&r, 0, sizeof r);

@@ -10,12 +10,14 @@
 
 namespace platformtest {
 
-template <class T> struct Setters;
-#define PLIX_TEST_SETTERS(T, L)                                      \
-    template <> struct Setters<T> {                                  \
-        static constexpr auto csr = &plixSparseSet##L##csrData;      \
-        static constexpr auto csc = &plixSparseSet##L##cscData;      \
-        static constexpr auto coo = &plixSparseSet##L##cooData;      \
+template <class T>
+struct Setters;
+#define PLIX_TEST_SETTERS(T, L)                                 \
+    template <>                                                 \
+    struct Setters<T> {                                         \
+        static constexpr auto csr = &plixSparseSet##L##csrData; \
+        static constexpr auto csc = &plixSparseSet##L##cscData; \
+        static constexpr auto coo = &plixSparseSet##L##cooData; \
     };
 PLIX_TEST_SETTERS(float, S)
 PLIX_TEST_SETTERS(double, D)

@@ -72,16 +72,17 @@ TYPED_TEST(ApproximateInverseEdges, EmptySystemsAndEmptyInversesAreNoInternalErr
         ApiSession api;
         std::vector<T> x(s.n + 1, T(0)), b(s.n + 1, T(1));
         const plixSparseCsrOptions o{0};
-        ASSERT_EQ(Setters<T>::csr(api.handle, api.plan, &o, s.n, s.rowPtr[s.n],
-                                  cptr(s.values.data()), s.rowPtr.data(), s.colInd.data(),
-                                  cptr(x.data()), cptr(b.data())),
-                  plixSparseNoError);
+        ASSERT_EQ(
+            Setters<T>::csr(api.handle, api.plan, &o, s.n, s.rowPtr[s.n], cptr(s.values.data()),
+                            s.rowPtr.data(), s.colInd.data(), cptr(x.data()), cptr(b.data())),
+            plixSparseNoError);
         ASSERT_EQ(plixSparseSetBicgstabSolver(api.handle, api.plan, nullptr), plixSparseNoError);
         ASSERT_EQ(setInverse(api, c), plixSparseNoError);
         plixSparseConfig config;
         ASSERT_EQ(plixSparseConfigInit(api.handle, &config), plixSparseNoError);
         plixSparseResult result;
-        const plixSparseStatus status = plixSparseExecutePlan(api.handle, api.plan, &config, &result);
+        const plixSparseStatus status =
+            plixSparseExecutePlan(api.handle, api.plan, &config, &result);
         const std::string text = api.lastStatus();
         EXPECT_TRUE(status == plixSparseNoError || status == plixSparseNonConvergence) << text;
         EXPECT_EQ(text.find("internal error"), std::string::npos) << text;

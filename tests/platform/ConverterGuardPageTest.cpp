@@ -15,20 +15,25 @@
 namespace platformtest {
 namespace {
 
-template <class T> struct Converters;
-template <> struct Converters<float> {
+template <class T>
+struct Converters;
+template <>
+struct Converters<float> {
     static constexpr auto coo = &plixSparseHostScoo2csr;
     static constexpr auto csc = &plixSparseHostScsc2csr;
 };
-template <> struct Converters<double> {
+template <>
+struct Converters<double> {
     static constexpr auto coo = &plixSparseHostDcoo2csr;
     static constexpr auto csc = &plixSparseHostDcsc2csr;
 };
-template <> struct Converters<plix::Complex<float>> {
+template <>
+struct Converters<plix::Complex<float>> {
     static constexpr auto coo = &plixSparseHostCcoo2csr;
     static constexpr auto csc = &plixSparseHostCcsc2csr;
 };
-template <> struct Converters<plix::Complex<double>> {
+template <>
+struct Converters<plix::Complex<double>> {
     static constexpr auto coo = &plixSparseHostZcoo2csr;
     static constexpr auto csc = &plixSparseHostZcsc2csr;
 };
@@ -75,14 +80,10 @@ struct OffsetCase {
 };
 
 const std::vector<OffsetCase> malformedOffsets = {
-    {"end past nnz", {0, 1, 2, 5}},
-    {"end at INT_MAX", {0, 1, 2, INT_MAX}},
-    {"end short of nnz", {0, 1, 2, 2}},
-    {"first not the base", {1, 1, 2, 3}},
-    {"decreasing", {0, 2, 1, 3}},
-    {"negative", {0, -1, 2, 3}},
-    {"INT_MIN inside", {0, INT_MIN, 2, 3}},
-    {"all INT_MAX", {INT_MAX, INT_MAX, INT_MAX, INT_MAX}},
+    {"end past nnz", {0, 1, 2, 5}},         {"end at INT_MAX", {0, 1, 2, INT_MAX}},
+    {"end short of nnz", {0, 1, 2, 2}},     {"first not the base", {1, 1, 2, 3}},
+    {"decreasing", {0, 2, 1, 3}},           {"negative", {0, -1, 2, 3}},
+    {"INT_MIN inside", {0, INT_MIN, 2, 3}}, {"all INT_MAX", {INT_MAX, INT_MAX, INT_MAX, INT_MAX}},
 };
 
 template <class T>
@@ -104,8 +105,8 @@ TYPED_TEST(ConverterGuardPage, MalformedColumnOffsetsAreRefusedWithNothingWritte
             Guarded<int> csrColInd(nnz), csrRowPtr(n + 1);
             Guarded<T> csrValues(nnz);
             EXPECT_EQ(Converters<T>::csc(n, nnz, colPtr.data(), rowInd.data(), cptr(values.data()),
-                                         csrColInd.data(), csrRowPtr.data(),
-                                         cptr(csrValues.data()), base, base),
+                                         csrColInd.data(), csrRowPtr.data(), cptr(csrValues.data()),
+                                         base, base),
                       plixSparseArgumentError);
             EXPECT_TRUE(csrColInd.untouched());
             EXPECT_TRUE(csrRowPtr.untouched());
@@ -127,8 +128,8 @@ TYPED_TEST(ConverterGuardPage, MalformedCoordinatesAreRefusedWithNothingWritten)
             Guarded<int> csrColInd(nnz), csrRowPtr(n + 1);
             Guarded<T> csrValues(nnz);
             EXPECT_EQ(Converters<T>::coo(n, nnz, colInd.data(), rowInd.data(), cptr(values.data()),
-                                         csrColInd.data(), csrRowPtr.data(),
-                                         cptr(csrValues.data()), 0, 0),
+                                         csrColInd.data(), csrRowPtr.data(), cptr(csrValues.data()),
+                                         0, 0),
                       plixSparseArgumentError);
             EXPECT_TRUE(csrColInd.untouched());
             EXPECT_TRUE(csrRowPtr.untouched());
@@ -166,8 +167,7 @@ TYPED_TEST(ConverterGuardPage, ValidConversionsStayInsideTheArrays) {
                                  ci.data(), rp.data(), cptr(cv.data()), 0, 0),
               plixSparseNoError);
     EXPECT_EQ(std::vector<int>(rp.data(), rp.data() + n + 1), (std::vector<int>{0, 2, 2, 4}));
-    EXPECT_EQ(std::vector<T>(cv.data(), cv.data() + nnz),
-              (std::vector<T>{T(1), T(2), T(3), T(4)}));
+    EXPECT_EQ(std::vector<T>(cv.data(), cv.data() + nnz), (std::vector<T>{T(1), T(2), T(3), T(4)}));
 }
 
 }  // namespace

@@ -12,20 +12,25 @@
 namespace platformtest {
 namespace {
 
-template <class T> struct Exports;
-template <> struct Exports<float> {
+template <class T>
+struct Exports;
+template <>
+struct Exports<float> {
     static constexpr auto coo = &plixSparseHostScoo2csr;
     static constexpr auto csc = &plixSparseHostScsc2csr;
 };
-template <> struct Exports<double> {
+template <>
+struct Exports<double> {
     static constexpr auto coo = &plixSparseHostDcoo2csr;
     static constexpr auto csc = &plixSparseHostDcsc2csr;
 };
-template <> struct Exports<plix::Complex<float>> {
+template <>
+struct Exports<plix::Complex<float>> {
     static constexpr auto coo = &plixSparseHostCcoo2csr;
     static constexpr auto csc = &plixSparseHostCcsc2csr;
 };
-template <> struct Exports<plix::Complex<double>> {
+template <>
+struct Exports<plix::Complex<double>> {
     static constexpr auto coo = &plixSparseHostZcoo2csr;
     static constexpr auto csc = &plixSparseHostZcsc2csr;
 };
@@ -48,8 +53,7 @@ const std::vector<Case>& validCases() {
     static const std::vector<Case> cases = {
         {"unsorted rows and columns",
          triplets(4, {3, 0, 2, 0, 1, 3, 2, 1}, {1, 3, 2, 0, 1, 0, 0, 3})},
-        {"duplicates keep input order",
-         triplets(3, {1, 0, 1, 2, 1, 0}, {2, 0, 2, 1, 2, 0})},
+        {"duplicates keep input order", triplets(3, {1, 0, 1, 2, 1, 0}, {2, 0, 2, 1, 2, 0})},
         {"empty rows and columns", triplets(5, {4, 1, 4}, {0, 4, 3})},
         {"single entry", triplets(1, {0}, {0})},
         {"no entries", triplets(3, {}, {})},
@@ -76,8 +80,10 @@ struct Output {
           values(std::max(nnz, 0) + 1, sentinel()) {}
     static T sentinel() { return makeValue<T>(-99.0, 7.0); }
     bool untouched() const {
-        return std::all_of(colInd.begin(), colInd.end(), [](int v) { return v == kIndexSentinel; }) &&
-               std::all_of(rowPtr.begin(), rowPtr.end(), [](int v) { return v == kIndexSentinel; }) &&
+        return std::all_of(colInd.begin(), colInd.end(),
+                           [](int v) { return v == kIndexSentinel; }) &&
+               std::all_of(rowPtr.begin(), rowPtr.end(),
+                           [](int v) { return v == kIndexSentinel; }) &&
                std::all_of(values.begin(), values.end(), [](T v) { return v == sentinel(); });
     }
     std::vector<int> colInd, rowPtr;
@@ -122,10 +128,9 @@ TYPED_TEST(ConverterTest, CooGivesRowsInColumnOrderWithDuplicatesInInputOrder) {
                 Output<T> out(t.n, t.nnz());
                 std::vector<int> order(t.nnz());
                 std::iota(order.begin(), order.end(), 0);
-                ASSERT_EQ(Exports<T>::coo(t.n, t.nnz(), col.data(), row.data(),
-                                          cptr(values.data()), out.colInd.data(),
-                                          out.rowPtr.data(), cptr(out.values.data()), inBase,
-                                          outBase),
+                ASSERT_EQ(Exports<T>::coo(t.n, t.nnz(), col.data(), row.data(), cptr(values.data()),
+                                          out.colInd.data(), out.rowPtr.data(),
+                                          cptr(out.values.data()), inBase, outBase),
                           plixSparseNoError);
                 expectConverted(out, expectedCsr<T>(t, order, outBase), t, outBase);
             }
@@ -160,9 +165,8 @@ TYPED_TEST(ConverterTest, CscGivesRowsInColumnOrder) {
                 Output<T> out(t.n, t.nnz());
                 // The offsets end at nnz; the arrays hold one entry more that is not read.
                 ASSERT_EQ(Exports<T>::csc(t.n, t.nnz(), colPtr.data(), rowInd.data(),
-                                          cptr(values.data()), out.colInd.data(),
-                                          out.rowPtr.data(), cptr(out.values.data()), inBase,
-                                          outBase),
+                                          cptr(values.data()), out.colInd.data(), out.rowPtr.data(),
+                                          cptr(out.values.data()), inBase, outBase),
                           plixSparseNoError);
                 expectConverted(out, expectedCsr<T>(t, order, outBase), t, outBase);
             }
@@ -190,8 +194,16 @@ struct BadCase {
 
 template <class T>
 Call<T> retype(const Call<double>& c, const T* values, T* outValues) {
-    return {c.n,         c.nnz,         c.first,   c.second, c.values ? values : nullptr,
-            c.outColInd, c.outRowPtr,   c.outValues ? outValues : nullptr, c.inBase, c.outBase};
+    return {c.n,
+            c.nnz,
+            c.first,
+            c.second,
+            c.values ? values : nullptr,
+            c.outColInd,
+            c.outRowPtr,
+            c.outValues ? outValues : nullptr,
+            c.inBase,
+            c.outBase};
 }
 
 // Arguments every converter refuses.
@@ -205,7 +217,11 @@ std::vector<BadCase> commonBadCases() {
         {"null output offsets", [](Call<double>& c, auto&, auto&) { c.outRowPtr = nullptr; }},
         {"null output values", [](Call<double>& c, auto&, auto&) { c.outValues = nullptr; }},
         {"null pointer with n = 0",
-         [](Call<double>& c, auto&, auto&) { c.n = 0; c.nnz = 0; c.values = nullptr; }},
+         [](Call<double>& c, auto&, auto&) {
+             c.n = 0;
+             c.nnz = 0;
+             c.values = nullptr;
+         }},
         {"input base 2", [](Call<double>& c, auto&, auto&) { c.inBase = 2; }},
         {"input base -1", [](Call<double>& c, auto&, auto&) { c.inBase = -1; }},
         {"output base 2", [](Call<double>& c, auto&, auto&) { c.outBase = 2; }},
@@ -230,16 +246,23 @@ void expectRefused(bool coo, const BadCase& bad) {
     std::vector<int> second = coo ? std::vector<int>{0, 2, 1, 2} : std::vector<int>{1, 2, 0, 2};
     std::vector<T> values = {valueOf<T>(0), valueOf<T>(1), valueOf<T>(2), valueOf<T>(3)};
     Output<T> out(3, 4);
-    Call<double> c{3, 4, nullptr, nullptr, reinterpret_cast<const double*>(1), out.colInd.data(),
-                   out.rowPtr.data(), reinterpret_cast<double*>(1), 0, 0};
+    Call<double> c{3,
+                   4,
+                   nullptr,
+                   nullptr,
+                   reinterpret_cast<const double*>(1),
+                   out.colInd.data(),
+                   out.rowPtr.data(),
+                   reinterpret_cast<double*>(1),
+                   0,
+                   0};
     bad.spoil(c, first, second);
     if (c.first) c.first = first.data();
     if (c.second) c.second = second.data();
     const Call<T> call = retype<T>(c, values.data(), out.values.data());
     const auto convert = coo ? Exports<T>::coo : Exports<T>::csc;
-    EXPECT_EQ(convert(call.n, call.nnz, call.first, call.second, cptr(call.values),
-                      call.outColInd, call.outRowPtr, cptr(call.outValues), call.inBase,
-                      call.outBase),
+    EXPECT_EQ(convert(call.n, call.nnz, call.first, call.second, cptr(call.values), call.outColInd,
+                      call.outRowPtr, cptr(call.outValues), call.inBase, call.outBase),
               plixSparseArgumentError);
     EXPECT_TRUE(out.untouched());
 }
@@ -248,14 +271,15 @@ TYPED_TEST(ConverterTest, CooRefusesBadArgumentsAndWritesNothing) {
     std::vector<BadCase> cases = commonBadCases();
     cases.push_back({"nnz = -1", [](Call<double>& c, auto&, auto&) { c.nnz = -1; }});
     cases.push_back({"column index n", [](Call<double>& c, auto& f, auto&) { f[3] = c.n; }});
-    cases.push_back({"column index below the base", [](Call<double>&, auto& f, auto&) { f[0] = -2; }});
+    cases.push_back(
+        {"column index below the base", [](Call<double>&, auto& f, auto&) { f[0] = -2; }});
     for (const BadCase& bad : cases) expectRefused<TypeParam>(true, bad);
 }
 
 TYPED_TEST(ConverterTest, CscRefusesBadArgumentsAndWritesNothing) {
     std::vector<BadCase> cases = commonBadCases();
-    cases.push_back({"offsets not starting at the base",
-                     [](Call<double>&, auto& f, auto&) { f[0] = 1; }});
+    cases.push_back(
+        {"offsets not starting at the base", [](Call<double>&, auto& f, auto&) { f[0] = 1; }});
     cases.push_back({"decreasing offsets", [](Call<double>&, auto& f, auto&) { f[2] = 1; }});
     cases.push_back({"negative last offset", [](Call<double>&, auto& f, auto&) { f[3] = -4; }});
     for (const BadCase& bad : cases) expectRefused<TypeParam>(false, bad);

@@ -60,7 +60,12 @@ struct CheckCase {
 const std::vector<CheckCase>& checkCases() {
     static const std::vector<CheckCase> cases = {
         {"valid", [](Args&) {}, "", "", ""},
-        {"empty system", [](Args& a) { a.n = 0; a.nnz = 0; }, "", "", ""},
+        {"empty system",
+         [](Args& a) {
+             a.n = 0;
+             a.nnz = 0;
+         },
+         "", "", ""},
         {"null options", [](Args& a) { a.nullOptions = true; }, "", "", ""},
         {"one-based", [](Args& a) { a.indexing = 1; }, "", "", ""},
         {"indexing 2", [](Args& a) { a.indexing = 2; }, "formatOpts.indexing != {0, 1}",
@@ -82,11 +87,10 @@ const std::vector<CheckCase>& checkCases() {
          "formatOpts.indexing != {0, 1}", "formatOpts.indexing != {0, 1}",
          "formatOpts.indexing != {0, 1}"},
         {"all but indexing wrong",
-         [](Args& a) { a = Args{0, false, -1, -1, false, false, false, false, false}; },
-         "n >= 0", "n >= 0", "n >= 0"},
-        {"pointers wrong from first on",
-         [](Args& a) { a.first = a.second = a.x = a.b = false; }, "rowPtr != 0", "rowInd != 0",
-         "rowInd != 0"},
+         [](Args& a) { a = Args{0, false, -1, -1, false, false, false, false, false}; }, "n >= 0",
+         "n >= 0", "n >= 0"},
+        {"pointers wrong from first on", [](Args& a) { a.first = a.second = a.x = a.b = false; },
+         "rowPtr != 0", "rowInd != 0", "rowInd != 0"},
         {"x and b null", [](Args& a) { a.x = a.b = false; }, "x != 0", "x != 0", "x != 0"},
     };
     return cases;
@@ -149,8 +153,11 @@ TYPED_TEST(DataFormatTest, RecordsTheCallersArraysAndAnswersItsKind) {
         const char* name;
         int valueType;
         int formatType;
-    } kinds[] = {{none, "None", 0, 0},  {coo, "coo", code, 1},           {csr, "csr", code, 2},
-                 {csc, "csc", code, 3}, {free, "matrix free", code, 4}};
+    } kinds[] = {{none, "None", 0, 0},
+                 {coo, "coo", code, 1},
+                 {csr, "csr", code, 2},
+                 {csc, "csc", code, 3},
+                 {free, "matrix free", code, 4}};
     for (const auto& k : kinds) {
         EXPECT_EQ(k.format.name(), k.name);
         EXPECT_EQ(k.format.valueType(), k.valueType) << k.name;
@@ -170,7 +177,8 @@ TYPED_TEST(DataFormatTest, MatrixFreeChecksInOrder) {
         const T* b;
         const char* message;
     } cases[] = {
-        {1, ax, x, b, ""},          {0, ax, x, b, ""},
+        {1, ax, x, b, ""},
+        {0, ax, x, b, ""},
         {-1, nullptr, nullptr, nullptr, "n >= 0"},
         {1, nullptr, nullptr, nullptr, "ax != 0"},
         {1, ax, nullptr, nullptr, "x != 0"},

@@ -17,7 +17,10 @@
 namespace platformtest {
 namespace {
 
-template <class T> double epsOf() { return double(std::numeric_limits<Iterative::Real<T>>::epsilon()); }
+template <class T>
+double epsOf() {
+    return double(std::numeric_limits<Iterative::Real<T>>::epsilon());
+}
 
 Triplets tridiagonal(int n, double off, double diag) {
     Triplets t;
@@ -97,13 +100,16 @@ struct SolverCase {
 
 std::vector<SolverCase> solvers() {
     std::vector<SolverCase> s = {
-        {"cg", [](plixSparseHandle h, plixSparsePlan p) { return plixSparseSetCgSolver(h, p, nullptr); }},
-        {"bicg", [](plixSparseHandle h, plixSparsePlan p) { return plixSparseSetBicgSolver(h, p, nullptr); }},
-        {"bicgstab",
-         [](plixSparseHandle h, plixSparsePlan p) { return plixSparseSetBicgstabSolver(h, p, nullptr); }},
-        {"gmres", [](plixSparseHandle h, plixSparsePlan p) { return plixSparseSetGmresSolver(h, p, nullptr); }},
-        {"minres",
-         [](plixSparseHandle h, plixSparsePlan p) { return plixSparseSetMinresSolver(h, p, nullptr); }},
+        {"cg",
+         [](plixSparseHandle h, plixSparsePlan p) { return plixSparseSetCgSolver(h, p, nullptr); }},
+        {"bicg", [](plixSparseHandle h,
+                    plixSparsePlan p) { return plixSparseSetBicgSolver(h, p, nullptr); }},
+        {"bicgstab", [](plixSparseHandle h,
+                        plixSparsePlan p) { return plixSparseSetBicgstabSolver(h, p, nullptr); }},
+        {"gmres", [](plixSparseHandle h,
+                     plixSparsePlan p) { return plixSparseSetGmresSolver(h, p, nullptr); }},
+        {"minres", [](plixSparseHandle h,
+                      plixSparsePlan p) { return plixSparseSetMinresSolver(h, p, nullptr); }},
     };
     static const char* names[] = {"bicgstabl(1)", "bicgstabl(2)", "bicgstabl(4)", "bicgstabl(8)"};
     const int ls[] = {1, 2, 4, 8};
@@ -124,18 +130,23 @@ struct PcCase {
 
 std::vector<PcCase> preconditioners() {
     return {
-        {"none", [](plixSparseHandle h, plixSparsePlan p) { return plixSparseSetNoPreconditioner(h, p, nullptr); }},
+        {"none", [](plixSparseHandle h,
+                    plixSparsePlan p) { return plixSparseSetNoPreconditioner(h, p, nullptr); }},
         {"jacobi",
-         [](plixSparseHandle h, plixSparsePlan p) { return plixSparseSetJacobiPreconditioner(h, p, nullptr); }},
+         [](plixSparseHandle h, plixSparsePlan p) {
+             return plixSparseSetJacobiPreconditioner(h, p, nullptr);
+         }},
         {"blockjacobi",
          [](plixSparseHandle h, plixSparsePlan p) {
              const plixSparseBlockjacobiOptions o{2};
              return plixSparseSetBlockJacobiPreconditioner(h, p, &o);
          }},
-        {"ilu0", [](plixSparseHandle h, plixSparsePlan p) { return plixSparseSetIlu0Preconditioner(h, p, nullptr); }},
-        {"ainv", [](plixSparseHandle h, plixSparsePlan p) { return plixSparseSetAinvPreconditioner(h, p, nullptr); }},
-        {"fainv",
-         [](plixSparseHandle h, plixSparsePlan p) { return plixSparseSetFainvPreconditioner(h, p, nullptr); }},
+        {"ilu0", [](plixSparseHandle h,
+                    plixSparsePlan p) { return plixSparseSetIlu0Preconditioner(h, p, nullptr); }},
+        {"ainv", [](plixSparseHandle h,
+                    plixSparsePlan p) { return plixSparseSetAinvPreconditioner(h, p, nullptr); }},
+        {"fainv", [](plixSparseHandle h,
+                     plixSparsePlan p) { return plixSparseSetFainvPreconditioner(h, p, nullptr); }},
     };
 }
 
@@ -167,8 +178,7 @@ struct Residual {
 
 // ||b - A x|| / ||b|| and ||b - A x|| in long double.
 template <class T>
-Residual trueResidual(const Csr<T>& a, const std::vector<T>& x,
-                                       const std::vector<T>& b) {
+Residual trueResidual(const Csr<T>& a, const std::vector<T>& x, const std::vector<T>& b) {
     long double num = 0, den = 0, terms = 0;
     for (int i = 0; i < a.n; ++i) {
         std::complex<long double> s = std::complex<long double>(std::complex<double>(b[i]));
@@ -203,8 +213,7 @@ Run<T> solve(const Csr<T>& a, const std::vector<T>& b, const SolverCase& s, cons
     Run<T> run{plixSparseNoError, {}, std::vector<T>(a.n, T(0))};
     const plixSparseCsrOptions o{0};
     EXPECT_EQ(Setters<T>::csr(api.handle, api.plan, &o, a.n, a.nnz(), cptr(a.values.data()),
-                              a.rowPtr.data(), a.colInd.data(), cptr(run.x.data()),
-                              cptr(b.data())),
+                              a.rowPtr.data(), a.colInd.data(), cptr(run.x.data()), cptr(b.data())),
               plixSparseNoError);
     EXPECT_EQ(s.set(api.handle, api.plan), plixSparseNoError);
     EXPECT_EQ(pc.set(api.handle, api.plan), plixSparseNoError);
@@ -253,7 +262,8 @@ TYPED_TEST(HonestAnswers, EveryStopReportsTheTrueResidualOfAFiniteX) {
                 } else if (result.flag == plixSparseConvergedAbsolute) {
                     EXPECT_LE(truth.absolute, config.absoluteTolerance + rounding);
                 }
-                EXPECT_NEAR(result.absoluteResidual, truth.absolute, 1e-3 * truth.absolute + rounding)
+                EXPECT_NEAR(result.absoluteResidual, truth.absolute,
+                            1e-3 * truth.absolute + rounding)
                     << "flag " << result.flag;
                 if (!config.useBestAnswer && result.iterations <= config.maxIterations) {
                     EXPECT_DOUBLE_EQ(history[result.iterations], result.relativeResidual);
@@ -270,7 +280,9 @@ TYPED_TEST(HonestAnswers, EveryStopReportsTheTrueResidualOfAFiniteX) {
 TYPED_TEST(HonestAnswers, ConvergedFlagsReportAResidualWithinTheirTolerance) {
     using T = TypeParam;
     const double eps = epsOf<T>();
-    struct Tolerances { double relative, absolute; };  // the absolute one times ||b||
+    struct Tolerances {
+        double relative, absolute;
+    };  // the absolute one times ||b||
     const Tolerances tolerances[] = {{1e-4, 0}, {1e-6, 0}, {300 * eps, 0}, {1e-300, 1e-5}};
     for (const Fixture& f : fixtures()) {
         // the real matrices
@@ -283,9 +295,9 @@ TYPED_TEST(HonestAnswers, ConvergedFlagsReportAResidualWithinTheirTolerance) {
                 // the approximate inverses' set-ups would dominate the time
                 if (std::string(pc.name) == "ainv" || std::string(pc.name) == "fainv") continue;
                 for (const Tolerances& tol : tolerances) {
-                    SCOPED_TRACE(::testing::Message() << f.name << " " << s.name << " " << pc.name
-                                                      << " " << tol.relative << " "
-                                                      << tol.absolute);
+                    SCOPED_TRACE(::testing::Message()
+                                 << f.name << " " << s.name << " " << pc.name << " " << tol.relative
+                                 << " " << tol.absolute);
                     plixSparseConfig config = defaults();
                     config.relativeTolerance = tol.relative;
                     config.absoluteTolerance = tol.absolute * bNorm;

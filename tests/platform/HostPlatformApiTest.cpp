@@ -82,8 +82,8 @@ TEST(HostPlatformApi, MalformedArraysAreRefusedAtLoad) {
     t.re = {4, 5, 1, 6};
     const struct {
         Format format;
-        int entry;        // index into the spoiled array
-        bool first;       // which of the two index arrays
+        int entry;   // index into the spoiled array
+        bool first;  // which of the two index arrays
         int value;
         const char* text;
     } cases[] = {
@@ -144,7 +144,8 @@ TYPED_TEST(EmptyMatrixLoad, EveryFormatLoadsAMatrixWithoutEntries) {
         std::vector<std::pair<int, int>> outcomes;
         for (Format f : {Format::csr, Format::coo, Format::csc}) {
             for (int base : {0, 1}) {
-                SCOPED_TRACE(::testing::Message() << formatName(f) << " n=" << n << " base " << base);
+                SCOPED_TRACE(::testing::Message()
+                             << formatName(f) << " n=" << n << " base " << base);
                 CallerSystem<T> s(t, f, base);
                 s.b.assign(n, T(1));
                 // Arrays of no entries are still given, as a caller's empty buffers.

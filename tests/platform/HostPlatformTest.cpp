@@ -35,8 +35,8 @@ TEST(HostPlatformOptions, CheckedDebugFirstThenReordering) {
         int reordering, debug;
         std::string message;
     } cases[] = {
-        {0, 0, ""},         {1, 1, ""},         {2, 0, ""},         {3, 0, reordering},
-        {-1, 0, reordering}, {0, 2, debug},     {0, -1, debug},     {5, 2, debug},
+        {0, 0, ""},          {1, 1, ""},    {2, 0, ""},     {3, 0, reordering},
+        {-1, 0, reordering}, {0, 2, debug}, {0, -1, debug}, {5, 2, debug},
     };
     for (const auto& c : cases) {
         plixSparseHostOptions o{plixSparseReordering(c.reordering), c.debug};
@@ -230,8 +230,8 @@ TYPED_TEST(HostPlatformTest, MatrixFreeIgnoresTheReordering) {
     HostPlatform p(nullptr, &o);
     std::vector<T> x(4), b(4, T(1));
     int token = 0;
-    Iterative::MatrixFreeDataFormat<T> d(nullptr, 4, +[](char, const T*, T*, void*) {}, &token,
-                                         x.data(), b.data());
+    Iterative::MatrixFreeDataFormat<T> d(
+        nullptr, 4, +[](char, const T*, T*, void*) {}, &token, x.data(), b.data());
     p.loadData(d);
     ASSERT_TRUE(p.matrix<T>());
     EXPECT_EQ(p.matrix<T>()->name(), "matrix free");

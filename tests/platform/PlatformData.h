@@ -70,13 +70,13 @@ struct CallerSystem {
     std::unique_ptr<Iterative::DataFormat<T>> description() {
         if (format == Format::csr) {
             plixSparseCsrOptions o{base};
-            return std::make_unique<Iterative::CsrDataFormat<T>>(
-                &o, n, nnz, a.data(), first.data(), second.data(), x.data(), b.data());
+            return std::make_unique<Iterative::CsrDataFormat<T>>(&o, n, nnz, a.data(), first.data(),
+                                                                 second.data(), x.data(), b.data());
         }
         if (format == Format::coo) {
             plixSparseCooOptions o{base};
-            return std::make_unique<Iterative::CooDataFormat<T>>(
-                &o, n, nnz, a.data(), first.data(), second.data(), x.data(), b.data());
+            return std::make_unique<Iterative::CooDataFormat<T>>(&o, n, nnz, a.data(), first.data(),
+                                                                 second.data(), x.data(), b.data());
         }
         plixSparseCscOptions o{base};
         return std::make_unique<Iterative::CscDataFormat<T>>(&o, n, nnz, a.data(), first.data(),

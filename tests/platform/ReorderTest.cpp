@@ -20,8 +20,8 @@ using Iterative::IndexBase;
 
 template <class T>
 HostCsrMatrixRef<T> wrap(const Csr<T>& c, IndexBase base = IndexBase::zero) {
-    return HostCsrMatrixRef<T>(c.n, c.n, c.nnz(), c.values.data(), c.rowPtr.data(),
-                               c.colInd.data(), base);
+    return HostCsrMatrixRef<T>(c.n, c.n, c.nnz(), c.values.data(), c.rowPtr.data(), c.colInd.data(),
+                               base);
 }
 
 // The orderings as the library computes them, called directly.
@@ -119,10 +119,16 @@ TYPED_TEST(ReorderTest, SymamdRemovesTheFillOfAnArrowMatrix) {
     Triplets t;
     t.n = n;
     for (int i = 0; i < n; ++i) {
-        t.row.push_back(i); t.col.push_back(i); t.re.push_back(n + 1.0);
+        t.row.push_back(i);
+        t.col.push_back(i);
+        t.re.push_back(n + 1.0);
         if (i > 0) {
-            t.row.push_back(0); t.col.push_back(i); t.re.push_back(-1.0);
-            t.row.push_back(i); t.col.push_back(0); t.re.push_back(-1.0);
+            t.row.push_back(0);
+            t.col.push_back(i);
+            t.re.push_back(-1.0);
+            t.row.push_back(i);
+            t.col.push_back(0);
+            t.re.push_back(-1.0);
         }
     }
     const Csr<T> a = csrOf<T>(t);

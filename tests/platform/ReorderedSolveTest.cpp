@@ -97,8 +97,8 @@ Problem cage5() {
     const Triplets t = readMatrixMarket("cage5.mtx");
     Problem p{"cage5", t.n, {}};
     for (int k = 0; k < t.nnz(); ++k)
-        p.entries.push_back({t.row[k], t.col[k], t.re[k],
-                             0.1 * t.re[k] * ((t.row[k] + 2 * t.col[k]) % 3 - 1)});
+        p.entries.push_back(
+            {t.row[k], t.col[k], t.re[k], 0.1 * t.re[k] * ((t.row[k] + 2 * t.col[k]) % 3 - 1)});
     return sorted(p);
 }
 
@@ -140,8 +140,7 @@ std::vector<int> orderingOf(const Problem& p, int kind) {
     }
     for (int i = 0; i < p.n; ++i) rowPtr[i + 1] += rowPtr[i];
     Iterative::HostCsrMatrixRef<double> m(p.n, p.n, int(values.size()), values.data(),
-                                          rowPtr.data(), colInd.data(),
-                                          Iterative::IndexBase::zero);
+                                          rowPtr.data(), colInd.data(), Iterative::IndexBase::zero);
     std::vector<int> perm;
     Iterative::reorder<double>(kind, m, &perm);
     return perm;
@@ -250,8 +249,8 @@ struct Layout {
     Format format;
     int base;
 };
-const Layout kLayouts[] = {{Format::csr, 0}, {Format::csc, 0}, {Format::csc, 1},
-                           {Format::coo, 0}, {Format::coo, 1}};
+const Layout kLayouts[] = {
+    {Format::csr, 0}, {Format::csc, 0}, {Format::csc, 1}, {Format::coo, 0}, {Format::coo, 1}};
 const plixSparseReordering kKinds[] = {plixSparseAmdReordering, plixSparseSymamdReordering};
 
 std::string trace(const Problem& p, Method m, plixSparseReordering kind, const Layout& l) {

@@ -21,16 +21,38 @@ namespace platformtest {
 using plixtest::ValueTypes;
 
 // Distinct values, with an imaginary part for the complex types.
-template <class T> T makeValue(double re, double im) { return plixtest::fromParts<T>(re, im); }
-template <class T> T valueOf(int k) { return makeValue<T>(0.5 + k, 1.0 - 0.25 * k); }
+template <class T>
+T makeValue(double re, double im) {
+    return plixtest::fromParts<T>(re, im);
+}
+template <class T>
+T valueOf(int k) {
+    return makeValue<T>(0.5 + k, 1.0 - 0.25 * k);
+}
 
 // The C value type of the public header for each internal value type.
-template <class T> struct CType { using type = T; };
-template <> struct CType<plix::Complex<float>> { using type = plixSparseFloatComplex; };
-template <> struct CType<plix::Complex<double>> { using type = plixSparseDoubleComplex; };
-template <class T> using C = typename CType<T>::type;
-template <class T> const C<T>* cptr(const T* p) { return reinterpret_cast<const C<T>*>(p); }
-template <class T> C<T>* cptr(T* p) { return reinterpret_cast<C<T>*>(p); }
+template <class T>
+struct CType {
+    using type = T;
+};
+template <>
+struct CType<plix::Complex<float>> {
+    using type = plixSparseFloatComplex;
+};
+template <>
+struct CType<plix::Complex<double>> {
+    using type = plixSparseDoubleComplex;
+};
+template <class T>
+using C = typename CType<T>::type;
+template <class T>
+const C<T>* cptr(const T* p) {
+    return reinterpret_cast<const C<T>*>(p);
+}
+template <class T>
+C<T>* cptr(T* p) {
+    return reinterpret_cast<C<T>*>(p);
+}
 
 // Zero-based coordinate entries in a given order.
 struct Triplets {
@@ -39,7 +61,10 @@ struct Triplets {
     std::vector<int> col;
     std::vector<double> re;  // values; the imaginary part is derived below
     int nnz() const { return static_cast<int>(row.size()); }
-    template <class T> T value(int k) const { return makeValue<T>(re[k], 0.5 * re[k] - k); }
+    template <class T>
+    T value(int k) const {
+        return makeValue<T>(re[k], 0.5 * re[k] - k);
+    }
 };
 
 // Reads a coordinate Matrix Market file; symmetric files are expanded, and
@@ -52,7 +77,8 @@ inline Triplets readMatrixMarket(const std::string& name) {
     const bool symmetric = header.find("symmetric") != std::string::npos;
     const bool pattern = header.find("pattern") != std::string::npos;
     std::string line;
-    while (std::getline(in, line) && line[0] == '%') {}
+    while (std::getline(in, line) && line[0] == '%') {
+    }
     std::istringstream sizes(line);
     int rows, cols, entries;
     sizes >> rows >> cols >> entries;
@@ -105,8 +131,7 @@ struct Csr {
 };
 
 template <class T>
-Csr<T> csrOf(const Triplets& t, int base = 0, std::vector<int> order = {},
-             bool byColumn = false) {
+Csr<T> csrOf(const Triplets& t, int base = 0, std::vector<int> order = {}, bool byColumn = false) {
     Csr<T> c;
     c.n = t.n;
     if (order.empty()) {

@@ -120,9 +120,12 @@ TYPED_TEST_SUITE(Stagnation, plixtest::OnEveryPlatform<ValueTypes>, plixtest::Pl
 // consecutive S, a single N starts the count again.
 TYPED_TEST(Stagnation, FiveConsecutiveStepsStopAndOtherStepsReset) {
     using T = typename TypeParam::Value;
-    struct Case { const char* steps; int stopsAfter; };
+    struct Case {
+        const char* steps;
+        int stopsAfter;
+    };
     const Case cases[] = {
-        {"SSSSS", 5}, {"SSSS", 0}, {"SSSSNSSSS", 0}, {"SSSSNSSSSS", 10},
+        {"SSSSS", 5},    {"SSSS", 0},    {"SSSSNSSSS", 0}, {"SSSSNSSSSS", 10},
         {"NNNNNNNN", 0}, {"SSSSSSS", 5}, {"NSSSSS", 6},
     };
     for (const auto& k : cases) {
@@ -147,7 +150,10 @@ TYPED_TEST(Stagnation, ThresholdIsTheMachineEpsilonOfTheType) {
     using T = typename TypeParam::Value;
     const double e = eps<T>();
     EXPECT_EQ(e, sizeof(Real<T>) == 4 ? 0x1p-23 : 0x1p-52);
-    struct Case { double re, im; bool counts; };
+    struct Case {
+        double re, im;
+        bool counts;
+    };
     std::vector<Case> cases = {{0.5, 0, true}, {-0.5, 0, true}, {0.999, 0, true},
                                {1, 0, false},  {-1, 0, false},  {2, 0, false}};
     if (isComplex<T>()) {
@@ -183,11 +189,13 @@ TYPED_TEST(Stagnation, CheckOffNeverCounts) {
 // ------------------------------------------------------------------ best iterate
 // x is filled with k at step k; stop restores the kept one.
 TEST(BestIterate, SmallestResidualWinsTiesKeepTheEarlierAndNanNeverQualifies) {
-    struct Case { std::vector<double> residuals; int best; };
+    struct Case {
+        std::vector<double> residuals;
+        int best;
+    };
     const Case cases[] = {
-        {{5, 3, 3, 4}, 1},        {{5, 4, 3, 2}, 3},  {{1, 2, 3}, 0},
-        {{nan, 2, nan, 1.5}, 3},  {{inf, 7, 7}, 1},   {{nan, nan}, -1},
-        {{inf, nan, inf}, -1},
+        {{5, 3, 3, 4}, 1}, {{5, 4, 3, 2}, 3}, {{1, 2, 3}, 0},        {{nan, 2, nan, 1.5}, 3},
+        {{inf, 7, 7}, 1},  {{nan, nan}, -1},  {{inf, nan, inf}, -1},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(::testing::Message() << "best " << k.best);
@@ -318,8 +326,8 @@ TYPED_TEST(HistoryBounds, NothingIsWrittenPastTheLastIteration) {
             c.residualVector = h.entries();
             auto solver = solverFor(meth);
             const auto out = run<T>(*solver, problems.forMethod(meth), b, c);
-            EXPECT_EQ(out.flag, limit == 400 ? plixSparseConvergedRelative
-                                             : plixSparseMaxIterationsReached);
+            EXPECT_EQ(out.flag,
+                      limit == 400 ? plixSparseConvergedRelative : plixSparseMaxIterationsReached);
             const int it = out.result.iterations;
             EXPECT_EQ(it, limit == 400 ? it : limit);
             EXPECT_TRUE(h.guardsIntact());
@@ -369,10 +377,16 @@ TYPED_TEST(RefusedClaim, TheRunGoesOnFromTheTrueResidualAndConverges) {
 // handed back, not the initial one.
 TEST(BreakdownReport, MinresAfterItsStartingStepReportsTheResidualOfX) {
     using T = double;
-    const Csr<T> A = Csr<T>::fromEntries(4, {{{0, 0}, 2.0}, {{0, 1}, 2.0}, {{0, 2}, -1.0},
-                                             {{1, 0}, 2.0}, {{1, 1}, 1.0},
-                                             {{2, 0}, -1.0}, {{2, 2}, -1.0}, {{2, 3}, 2.0},
-                                             {{3, 2}, 2.0}, {{3, 3}, 3.0}});
+    const Csr<T> A = Csr<T>::fromEntries(4, {{{0, 0}, 2.0},
+                                             {{0, 1}, 2.0},
+                                             {{0, 2}, -1.0},
+                                             {{1, 0}, 2.0},
+                                             {{1, 1}, 1.0},
+                                             {{2, 0}, -1.0},
+                                             {{2, 2}, -1.0},
+                                             {{2, 3}, 2.0},
+                                             {{3, 2}, 2.0},
+                                             {{3, 3}, 3.0}});
     const std::vector<T> b(4, 1.0);
     Iterative::Jacobi pc(nullptr);
     auto solver = makeSolver(Method::minres);
@@ -386,7 +400,8 @@ TEST(BreakdownReport, MinresAfterItsStartingStepReportsTheResidualOfX) {
 // ------------------------------------------------------------------ limits and order
 template <class Case>
 class IterationLimit : public plixtest::OnEachPlatform<Case> {};
-TYPED_TEST_SUITE(IterationLimit, plixtest::OnEveryPlatform<ValueTypes>, plixtest::PlatformCaseNames);
+TYPED_TEST_SUITE(IterationLimit, plixtest::OnEveryPlatform<ValueTypes>,
+                 plixtest::PlatformCaseNames);
 
 // maxIterations 0 ends every method at iteration 0 before any step: x is
 // zeroed without an initial guess and kept with one.
@@ -424,7 +439,11 @@ TYPED_TEST(IterationLimit, ZeroIterationsLeaveXAtTheStart) {
 // At iteration 0 the relative residual is 1: the tolerances and limits below
 // make several criteria hold at once, and the earlier one decides.
 TEST(StopOrder, SeveralCriteriaAtTheFirstTestOfEveryMethod) {
-    struct Case { double rtol, atol, div; int maxIterations; int flag; };
+    struct Case {
+        double rtol, atol, div;
+        int maxIterations;
+        int flag;
+    };
     const Case cases[] = {
         {1.0, 1e300, 1.0, 0, plixSparseConvergedRelative},
         {1e-6, 1e300, 1.0, 0, plixSparseConvergedAbsolute},
@@ -542,10 +561,8 @@ private:
     template <class T>
     void applyT(Iterative::Operation, const Iterative::Vector<T>& in, Iterative::Vector<T>& out) {
         const auto now = std::chrono::steady_clock::now();
-        if (applies++ == 0)
-            first_ = now;
-        else if (std::chrono::duration<double>(now - first_).count() > limit_ + 1e-4)
-            ++late;
+        if (applies++ == 0) first_ = now;
+        else if (std::chrono::duration<double>(now - first_).count() > limit_ + 1e-4) ++late;
         out.copy(in);
     }
     double limit_;
@@ -582,7 +599,9 @@ TEST(RuntimeLimit, EndsEveryMethodSoonAfterTheLimit) {
                 << watcher.applies << " applies in " << out.result.iterations << " iterations";
             // the clock ticks in microseconds: by the end of the first
             // iteration a limit of one has passed
-            if (limit < 1e-3) { EXPECT_LE(out.result.iterations, 1); }
+            if (limit < 1e-3) {
+                EXPECT_LE(out.result.iterations, 1);
+            }
             EXPECT_GT(out.result.relativeResidual, 1e-300);
         }
     }
@@ -612,10 +631,16 @@ struct StagnatingSystem {
 
 TEST(StagnationRun, MethodsThatTestStepsStopWithFlagFive) {
     const StagnatingSystem s;
-    struct Case { Method method; int iterations; };
+    struct Case {
+        Method method;
+        int iterations;
+    };
     // one tested step per iteration, BiCGSTAB two
-    const Case cases[] = {{Method::cg, 5}, {Method::bicg, 5}, {Method::bicgExplicit, 5},
-                          {Method::minres, 5}, {Method::bicgstab, 3}};
+    const Case cases[] = {{Method::cg, 5},
+                          {Method::bicg, 5},
+                          {Method::bicgExplicit, 5},
+                          {Method::minres, 5},
+                          {Method::bicgstab, 3}};
     for (const auto& k : cases) {
         SCOPED_TRACE(methodName(k.method));
         auto solver = makeSolver(k.method);
@@ -718,7 +743,9 @@ TEST(BestAnswer, RestoresTheIterateWithTheSmallestResidual) {
         for (int k = 1; k <= K; ++k)
             if (residuals[k] < residuals[best]) best = k;
         for (int k = 0; k <= K; ++k)
-            if (k != best) { ASSERT_GT(residuals[k], 1.001 * residuals[best]) << "no clear best"; }
+            if (k != best) {
+                ASSERT_GT(residuals[k], 1.001 * residuals[best]) << "no clear best";
+            }
 
         plixSparseConfig c = strict(K);
         c.useBestAnswer = 1;
@@ -788,7 +815,8 @@ TEST(BestAnswer, IteratesOfAnEarlierRunAreNeverRestored) {
 // ------------------------------------------------------------------ zero b
 template <class Case>
 class ZeroRightHandSide : public plixtest::OnEachPlatform<Case> {};
-TYPED_TEST_SUITE(ZeroRightHandSide, plixtest::OnEveryPlatform<ValueTypes>, plixtest::PlatformCaseNames);
+TYPED_TEST_SUITE(ZeroRightHandSide, plixtest::OnEveryPlatform<ValueTypes>,
+                 plixtest::PlatformCaseNames);
 
 // b = 0 without a guess: x := 0 and the run ends at iteration 0 with flag 0
 // and zero residuals; a guess that solves the system exactly ends the same way

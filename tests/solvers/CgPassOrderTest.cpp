@@ -10,10 +10,10 @@ namespace {
 class CountingPc : public ScaledIdentity {
 public:
     CountingPc() : ScaledIdentity(0.5) {}
-#define PLIX_COUNTING_APPLY(T)                                                         \
+#define PLIX_COUNTING_APPLY(T)                                                          \
     void apply(Iterative::Operation op, const Vector<T>& in, Vector<T>& out) override { \
-        ++applies;                                                                     \
-        ScaledIdentity::apply(op, in, out);                                            \
+        ++applies;                                                                      \
+        ScaledIdentity::apply(op, in, out);                                             \
     }
     PLIX_FOR_EACH_VALUE_TYPE(PLIX_COUNTING_APPLY)
 #undef PLIX_COUNTING_APPLY
@@ -24,10 +24,13 @@ TEST(CgPassOrder, EachPassAppliesThePreconditionerOnce) {
     const int n = 40;
     const auto A = Csr<double>::fromEntries(n, poisson1d(n));
     const auto b = varied<double>(n);
-    struct Case { int maxIterations; int flag; };
+    struct Case {
+        int maxIterations;
+        int flag;
+    };
     // converged, and stopped by the iteration limit
-    for (const Case& k : {Case{1000, plixSparseConvergedRelative},
-                          Case{7, plixSparseMaxIterationsReached}}) {
+    for (const Case& k :
+         {Case{1000, plixSparseConvergedRelative}, Case{7, plixSparseMaxIterationsReached}}) {
         SCOPED_TRACE(k.maxIterations);
         plixSparseConfig c = defaultConfig();
         c.relativeTolerance = 1e-10;

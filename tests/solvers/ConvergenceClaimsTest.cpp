@@ -53,7 +53,10 @@ TYPED_TEST_SUITE(ClaimBound, SingleTypes);
 // iterating; 0.98e-4 converges, and the residual reported is the true one.
 TYPED_TEST(ClaimBound, OnlyATrueResidualWithinTheToleranceConverges) {
     using T = TypeParam;
-    struct Case { double relative, absolute, delta; int flag; };
+    struct Case {
+        double relative, absolute, delta;
+        int flag;
+    };
     const Case cases[] = {
         {1e-4, 0, 1.02e-4, -1},
         {1e-4, 0, 0.98e-4, plixSparseConvergedRelative},

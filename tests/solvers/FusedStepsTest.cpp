@@ -33,16 +33,13 @@ public:
     void axpyAypx(T alpha, const Vector<T>& x, T beta, const Vector<T>& y) override {
         Vector<T>::axpyAypx(alpha, x, beta, y);
     }
-    void dotPair(const Vector<T>& x, const Vector<T>& other, T& xDot,
-                 T& otherDot) const override {
+    void dotPair(const Vector<T>& x, const Vector<T>& other, T& xDot, T& otherDot) const override {
         Vector<T>::dotPair(x, other, xDot, otherDot);
     }
     T axpyDot(T alpha, const Vector<T>& x, const Vector<T>& y) override {
         return Vector<T>::axpyDot(alpha, x, y);
     }
-    Real<T> axpyNrm2(T alpha, const Vector<T>& x) override {
-        return Vector<T>::axpyNrm2(alpha, x);
-    }
+    Real<T> axpyNrm2(T alpha, const Vector<T>& x) override { return Vector<T>::axpyNrm2(alpha, x); }
     Real<T> axpyPairNrm2(T alpha, const Vector<T>& x, Vector<T>& other, T beta,
                          const Vector<T>& y) override {
         return Vector<T>::axpyPairNrm2(alpha, x, other, beta, y);
@@ -94,18 +91,18 @@ template <class Base>
 class UnfusedPc : public Base {
 public:
     using Base::Base;
-#define PLIX_UNFUSED_APPLY_DOT(T)                                                          \
-    T applyDot(Iterative::Operation op, const Vector<T>& in, Vector<T>& out,                \
-               const Vector<T>& w) override {                                              \
-        return Iterative::Preconditioner::applyDot(op, in, out, w);                        \
-    }                                                                                      \
-    T multiplyApplyDot(const Iterative::Matrix<T>& A, const Vector<T>& x, Vector<T>& y,     \
-                       Vector<T>& z, const Vector<T>& w) override {                        \
-        return Iterative::Preconditioner::multiplyApplyDot(A, x, y, z, w);                 \
-    }                                                                                      \
-    Real<T> axpyPairNrm2ApplyDot(Vector<T>& x, T alpha, const Vector<T>& p, Vector<T>& r,  \
-                                 T beta, const Vector<T>& q, Vector<T>& z, T& rz) override { \
-        return Iterative::Preconditioner::axpyPairNrm2ApplyDot(x, alpha, p, r, beta, q, z, rz); \
+#define PLIX_UNFUSED_APPLY_DOT(T)                                                                 \
+    T applyDot(Iterative::Operation op, const Vector<T>& in, Vector<T>& out, const Vector<T>& w)  \
+        override {                                                                                \
+        return Iterative::Preconditioner::applyDot(op, in, out, w);                               \
+    }                                                                                             \
+    T multiplyApplyDot(const Iterative::Matrix<T>& A, const Vector<T>& x, Vector<T>& y,           \
+                       Vector<T>& z, const Vector<T>& w) override {                               \
+        return Iterative::Preconditioner::multiplyApplyDot(A, x, y, z, w);                        \
+    }                                                                                             \
+    Real<T> axpyPairNrm2ApplyDot(Vector<T>& x, T alpha, const Vector<T>& p, Vector<T>& r, T beta, \
+                                 const Vector<T>& q, Vector<T>& z, T& rz) override {              \
+        return Iterative::Preconditioner::axpyPairNrm2ApplyDot(x, alpha, p, r, beta, q, z, rz);   \
     }
     PLIX_FOR_EACH_VALUE_TYPE(PLIX_UNFUSED_APPLY_DOT)
 #undef PLIX_UNFUSED_APPLY_DOT
@@ -115,9 +112,9 @@ public:
 class UnfusedPlatform : public Iterative::HostPlatform {
 public:
     UnfusedPlatform() : HostPlatform(nullptr, nullptr) {}
-#define PLIX_UNFUSED_CREATE(T)                                                     \
-    std::shared_ptr<Vector<T>> createVector(T*, int n) override {                  \
-        return std::make_shared<Unfused<HostVectorAlloc<T>>>(n, 1);                \
+#define PLIX_UNFUSED_CREATE(T)                                      \
+    std::shared_ptr<Vector<T>> createVector(T*, int n) override {   \
+        return std::make_shared<Unfused<HostVectorAlloc<T>>>(n, 1); \
     }
     PLIX_FOR_EACH_VALUE_TYPE(PLIX_UNFUSED_CREATE)
 #undef PLIX_UNFUSED_CREATE
@@ -204,8 +201,7 @@ void expectIdentical(const Run<T>& a, const Run<T>& b, const char* what) {
     EXPECT_EQ(a.iterations, b.iterations) << what;
     ASSERT_EQ(a.x.size(), b.x.size());
     EXPECT_EQ(0, std::memcmp(a.x.data(), b.x.data(), a.x.size() * sizeof(T))) << what << ": x";
-    EXPECT_EQ(0, std::memcmp(a.history.data(), b.history.data(),
-                             a.history.size() * sizeof(double)))
+    EXPECT_EQ(0, std::memcmp(a.history.data(), b.history.data(), a.history.size() * sizeof(double)))
         << what << ": residual history";
 }
 
@@ -247,8 +243,14 @@ TEST(FusedKernels, EachStepEqualsItsComposition) {
     HostVectorAlloc<T> a(n, 1), b(n, 1), c(n, 1), d(n, 1);
     Unfused<HostVectorAlloc<T>> ua(n, 1), ub(n, 1), uc(n, 1), ud(n, 1);
     auto reset = [&] {
-        fill(a, 0.7); fill(b, 1.3); fill(c, 2.1); fill(d, 0.37);
-        fill(ua, 0.7); fill(ub, 1.3); fill(uc, 2.1); fill(ud, 0.37);
+        fill(a, 0.7);
+        fill(b, 1.3);
+        fill(c, 2.1);
+        fill(d, 0.37);
+        fill(ua, 0.7);
+        fill(ub, 1.3);
+        fill(uc, 2.1);
+        fill(ud, 0.37);
     };
     auto same = [&](const char* what) {
         EXPECT_EQ(0, std::memcmp(a.data(), ua.data(), n * sizeof(T))) << what;
@@ -335,7 +337,8 @@ TEST(FusedKernels, ProductsWithTheirDotEqualTheComposition) {
             HostVectorAlloc<T> y(n, 1), uy(n, 1);
             for (int i = 0; i < n; ++i) *y.element(i) = *uy.element(i) = T(0.1 * (i % 5), 1.0);
             const T alpha(0.5, -1.0);
-            const T d1 = fused.multiplyDot(Iterative::Operation::nonTranspose, alpha, x, beta, y, w);
+            const T d1 =
+                fused.multiplyDot(Iterative::Operation::nonTranspose, alpha, x, beta, y, w);
             const T d2 =
                 composed.multiplyDot(Iterative::Operation::nonTranspose, alpha, x, beta, uy, w);
             EXPECT_EQ(d1, d2);
@@ -389,8 +392,7 @@ TEST(FusedKernels, UpdateThenProductWithItsDotEqualsTheComposition) {
         for (int threads : teams) {
             for (bool dotWithP : {true, false}) {
                 SCOPED_TRACE("pattern " + std::to_string(A == &far) + ", threads " +
-                             std::to_string(threads) + ", dot with p " +
-                             std::to_string(dotWithP));
+                             std::to_string(threads) + ", dot with p " + std::to_string(dotWithP));
                 HostVectorRef<T> z(n, zs.data() + 3, 1), w(n, ws.data() + 5, 1);
                 HostVectorAlloc<T> p(n, 1), up(n, 1), q(n, 1), uq(n, 1);
                 for (int i = 0; i < n; ++i) *p.element(i) = *up.element(i) = ps[i + 1];
@@ -428,8 +430,12 @@ protected:
     using T = std::complex<double>;
     const Csr<T> A = shiftedGrid<T>(27, false);
     const int n = A.n;
-    Iterative::HostCsrMatrixRef<T> matrix{n, n, int(A.values.size()), A.values.data(),
-                                          A.rowPtr.data(), A.colInd.data(),
+    Iterative::HostCsrMatrixRef<T> matrix{n,
+                                          n,
+                                          int(A.values.size()),
+                                          A.values.data(),
+                                          A.rowPtr.data(),
+                                          A.colInd.data(),
                                           Iterative::IndexBase::zero};
     const std::shared_ptr<Iterative::Matrix<T>> jacobi = matrix.jacobiPreconditioner();
 };

@@ -16,7 +16,9 @@ plixSparseConfig tight(double rel) {
 }
 
 template <class T>
-double tolerance() { return eps<T>() > 1e-10 ? 1e-5 : 1e-10; }
+double tolerance() {
+    return eps<T>() > 1e-10 ? 1e-5 : 1e-10;
+}
 
 // ------------------------------------------------------------------ MINRES
 template <class Case>
@@ -185,8 +187,8 @@ TYPED_TEST(Honesty, ReportedResidualMatchesRecomputedResidual) {
         const auto& A = isHermitianOnly(meth) ? spd : general;
         for (int limit : {3, 2000}) {
             for (bool withPc : {false, true}) {
-                SCOPED_TRACE(::testing::Message() << methodName(meth) << " limit=" << limit
-                                                  << " pc=" << withPc);
+                SCOPED_TRACE(::testing::Message()
+                             << methodName(meth) << " limit=" << limit << " pc=" << withPc);
                 plixSparseConfig c = tight(tol);
                 c.maxIterations = limit;
                 // GMRES counts cycles: short ones keep it from converging in three
@@ -256,7 +258,9 @@ TEST(SmallRightHandSide, IsSolvedNotDeclaredConverged) {
 // ------------------------------------------------------------------ division
 // a conj(c) / |c|^2 loses |c|^2 to underflow (and overflow) in single precision.
 TEST(ComplexDivision, ScaledDivisionSurvivesWherePlainFormFails) {
-    struct Case { C a, c, quotient; };
+    struct Case {
+        C a, c, quotient;
+    };
     const Case cases[] = {
         {C(1e-25f, 0), C(1e-25f, 1e-25f), C(0.5f, -0.5f)},
         {C(3e-30f, 1e-30f), C(0, 1e-30f), C(1.0f, -3.0f)},

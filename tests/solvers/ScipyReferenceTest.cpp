@@ -153,8 +153,7 @@ TEST(ScipyReferenceFile, CoversEveryCase) {
             for (const char* p : {"poisson1d", "poisson2d", "reaction2d", "convdiff2d"})
                 for (const char* method : {"cg", "bicgstab"}) {
                     if (std::string(method) == "cg" && std::string(p) == "convdiff2d") continue;
-                    const std::string label =
-                        std::string(method) + "_" + p + "_" + pc + "_" + type;
+                    const std::string label = std::string(method) + "_" + p + "_" + pc + "_" + type;
                     EXPECT_EQ(labels.count(label), 1u) << label;
                 }
 }

@@ -30,17 +30,34 @@ using Iterative::Real;
 using C = plix::Complex<float>;
 using Z = plix::Complex<double>;
 
-template <class T> T fromComplex(std::complex<double> v);
-template <> inline float fromComplex<float>(std::complex<double> v) { return float(v.real()); }
-template <> inline double fromComplex<double>(std::complex<double> v) { return v.real(); }
-template <> inline C fromComplex<C>(std::complex<double> v) { return C(float(v.real()), float(v.imag())); }
-template <> inline Z fromComplex<Z>(std::complex<double> v) { return v; }
+template <class T>
+T fromComplex(std::complex<double> v);
+template <>
+inline float fromComplex<float>(std::complex<double> v) {
+    return float(v.real());
+}
+template <>
+inline double fromComplex<double>(std::complex<double> v) {
+    return v.real();
+}
+template <>
+inline C fromComplex<C>(std::complex<double> v) {
+    return C(float(v.real()), float(v.imag()));
+}
+template <>
+inline Z fromComplex<Z>(std::complex<double> v) {
+    return v;
+}
 
 template <class T>
-constexpr bool isComplex() { return Iterative::IsComplex<T>::value; }
+constexpr bool isComplex() {
+    return Iterative::IsComplex<T>::value;
+}
 
 template <class T>
-double eps() { return double(std::numeric_limits<Real<T>>::epsilon()); }
+double eps() {
+    return double(std::numeric_limits<Real<T>>::epsilon());
+}
 
 // A square CSR matrix assembled from triplets (duplicates summed, columns sorted).
 template <class T>
@@ -196,7 +213,9 @@ inline Entries complexTridiagonal(int n) {
 }
 
 template <class T>
-std::vector<T> ones(int n) { return std::vector<T>(n, T(1)); }
+std::vector<T> ones(int n) {
+    return std::vector<T>(n, T(1));
+}
 
 template <class T>
 std::vector<T> unit(int n, int k) {
@@ -210,8 +229,8 @@ template <class T>
 std::vector<T> varied(int n) {
     std::vector<T> v(n);
     for (int i = 0; i < n; ++i)
-        v[i] = fromComplex<T>(std::complex<double>(1.0 + 0.5 * std::sin(1.3 * i),
-                                                   0.25 * std::cos(0.7 * i)));
+        v[i] = fromComplex<T>(
+            std::complex<double>(1.0 + 0.5 * std::sin(1.3 * i), 0.25 * std::cos(0.7 * i)));
     return v;
 }
 
@@ -330,8 +349,7 @@ Outcome<T> run(Iterative::Solver& solver, const Csr<T>& A, const std::vector<T>&
     auto matrix = platform.matrix<T>();
     auto& bv = *platform.rhs<T>();
     auto& xv = *platform.solution<T>();
-    if (pc && !pc->isReady())
-        pc->prepare(context ? *context : sharedContext(), platform, *matrix);
+    if (pc && !pc->isReady()) pc->prepare(context ? *context : sharedContext(), platform, *matrix);
     solver.bind(context, &out.result);
     solver.stopwatch().restart();
     try {
@@ -357,8 +375,9 @@ Csr<T> shiftedGrid(int m, bool hermitian) {
     for (int r = 0; r < n; ++r) {
         plixtest::gridRow(m, r, [&](long long c) {
             a.colInd.push_back(int(c));
-            a.values.push_back(c == r ? fromComplex<T>({6.0 + 0.01 * (r % 7), hermitian ? 0.0 : 0.3})
-                                      : fromComplex<T>({-1.0, 0.0}));
+            a.values.push_back(c == r
+                                   ? fromComplex<T>({6.0 + 0.01 * (r % 7), hermitian ? 0.0 : 0.3})
+                                   : fromComplex<T>({-1.0, 0.0}));
         });
         a.rowPtr.push_back(int(a.colInd.size()));
     }
@@ -408,8 +427,7 @@ Outcome<T> solveOnHost(Iterative::Solver& solver, const Iterative::Matrix<T>& A,
     Outcome<T> out;
     out.x.assign(b.size(), T(0));
     Iterative::HostPlatform platform(nullptr, nullptr);
-    Iterative::HostVectorRef<T> xv(int(b.size()), out.x.data(), 1),
-        bv(int(b.size()), b.data(), 1);
+    Iterative::HostVectorRef<T> xv(int(b.size()), out.x.data(), 1), bv(int(b.size()), b.data(), 1);
     Iterative::NoPreconditioner pc(nullptr);
     out.result.config = config;
     out.result.residualVector = config.residualVector;

@@ -9,7 +9,8 @@ namespace {
 template <class Case>
 class TrivialSystems : public plixtest::OnEachPlatform<Case> {};
 using plixtest::ValueTypes;
-TYPED_TEST_SUITE(TrivialSystems, plixtest::OnEveryPlatform<ValueTypes>, plixtest::PlatformCaseNames);
+TYPED_TEST_SUITE(TrivialSystems, plixtest::OnEveryPlatform<ValueTypes>,
+                 plixtest::PlatformCaseNames);
 
 TYPED_TEST(TrivialSystems, ConvergeWithinTwoIterationsToBOverC) {
     using T = typename TypeParam::Value;
@@ -22,8 +23,8 @@ TYPED_TEST(TrivialSystems, ConvergeWithinTwoIterationsToBOverC) {
                 std::vector<std::complex<double>> cs = factors;
                 if (isComplex<T>() && !isHermitianOnly(m)) cs.push_back(complexFactor);
                 for (auto c : cs) {
-                    SCOPED_TRACE(::testing::Message() << methodName(m) << " n=" << n
-                                                      << " rhs=" << rhs << " c=" << c);
+                    SCOPED_TRACE(::testing::Message()
+                                 << methodName(m) << " n=" << n << " rhs=" << rhs << " c=" << c);
                     const auto A = Csr<T>::fromEntries(n, scaledIdentity(n, c));
                     auto solver = makeSolver(m);
                     const auto out = run<T>(*solver, A, b, defaultConfig());

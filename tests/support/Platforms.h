@@ -36,13 +36,15 @@ struct OnPlatform {
     using Platform = Entry;
 };
 
-template <class Types, class Entry> struct EachOn;
+template <class Types, class Entry>
+struct EachOn;
 template <class... T, class Entry>
 struct EachOn<::testing::Types<T...>, Entry> {
     using type = ::testing::Types<OnPlatform<T, Entry>...>;
 };
 
-template <class... Lists> struct Concat;
+template <class... Lists>
+struct Concat;
 template <class... A>
 struct Concat<::testing::Types<A...>> {
     using type = ::testing::Types<A...>;
@@ -88,10 +90,10 @@ struct PlatformCaseNames {
     template <class Case>
     static std::string GetName(int) {
         using T = typename Case::Value;
-        const char* type = std::is_same_v<T, float>                     ? "float"
-                           : std::is_same_v<T, double>                  ? "double"
-                           : std::is_same_v<T, std::complex<float>>     ? "complexFloat"
-                                                                        : "complexDouble";
+        const char* type = std::is_same_v<T, float>                 ? "float"
+                           : std::is_same_v<T, double>              ? "double"
+                           : std::is_same_v<T, std::complex<float>> ? "complexFloat"
+                                                                    : "complexDouble";
         return std::string(Case::Platform::name) + "_" + type;
     }
 };

@@ -100,11 +100,9 @@ struct Built {
 
 Built build(bool factorized, const Matrix& a, int power) {
     const int nnz = static_cast<int>(a.colInd.size());
-    const auto pattern = factorized
-                             ? Iterative::upperPatternPower(power, a.n, nnz, a.rowPtr.data(),
-                                                            a.colInd.data())
-                             : Iterative::patternPower(power, a.n, nnz, a.rowPtr.data(),
-                                                       a.colInd.data());
+    const auto pattern =
+        factorized ? Iterative::upperPatternPower(power, a.n, nnz, a.rowPtr.data(), a.colInd.data())
+                   : Iterative::patternPower(power, a.n, nnz, a.rowPtr.data(), a.colInd.data());
     Built b;
     b.values.assign(pattern.colInd->size(), -7.0);
     try {
@@ -164,8 +162,8 @@ TEST(ApproximateInverseTeam, SameBitsAndNoExtraThreadsAtEveryTeamSize) {
     for (const auto& [a, maxPower] : fixtures)
         for (bool factorized : {false, true})
             for (int power = 1; power <= maxPower; ++power) {
-                const std::string what = a.name + (factorized ? ", fainv" : ", spai") +
-                                         ", power " + std::to_string(power);
+                const std::string what = a.name + (factorized ? ", fainv" : ", spai") + ", power " +
+                                         std::to_string(power);
                 Built first;
                 for (int team : teams) {
                     Built b;

@@ -79,9 +79,9 @@ void composed(const Basis<T>& b, State<T>& s, bool normalize) {
 
 template <class T>
 void swept(const Basis<T>& b, State<T>& s, bool normalize) {
-    s.norm = SparseKit::gramSchmidt<T>(static_cast<int>(s.y.size()),
-                                       static_cast<int>(s.h.size()) - 1, at<T>,
-                                       b.pointers.data(), s.h.data(), s.y.data(), normalize);
+    s.norm =
+        SparseKit::gramSchmidt<T>(static_cast<int>(s.y.size()), static_cast<int>(s.h.size()) - 1,
+                                  at<T>, b.pointers.data(), s.h.data(), s.y.data(), normalize);
 }
 
 template <class T>

@@ -79,7 +79,8 @@ TEST(ThreadTeamTest, TheCallerRunsTheSharesOfSleepingWorkers) {
         const int team = std::max(4, allThreads());
         plix::prepareTeam(team);
         const std::vector<pid_t> workers = workerThreads(team);
-        struct sigaction hold {}, saved {};
+        struct sigaction hold {
+        }, saved{};
         hold.sa_handler = held::hold;
         sigemptyset(&hold.sa_mask);
         hold.sa_flags = SA_RESTART;
@@ -143,13 +144,18 @@ TEST(ThreadTeamTest, FirstWhereFindsTheSmallestHit) {
         struct Case {
             std::vector<int> hits;
             int first;
-        } cases[] = {{{}, n}, {{0}, 0}, {{n - 1}, n - 1}, {{n - 1, 70000, 26000, 25999}, 25999},
+        } cases[] = {{{}, n},
+                     {{0}, 0},
+                     {{n - 1}, n - 1},
+                     {{n - 1, 70000, 26000, 25999}, 25999},
                      {{99999, 50000, 1}, 1}};
         for (const Case& c : cases) {
             std::vector<char> hit(n, 0);
             for (int h : c.hits) hit[h] = 1;
             for (long long grain : {1LL, 1000LL, 1LL << 20})
-                EXPECT_EQ(plix::firstWhere(n, [&](int i) { return hit[i] != 0; }, grain), c.first)
+                EXPECT_EQ(plix::firstWhere(
+                              n, [&](int i) { return hit[i] != 0; }, grain),
+                          c.first)
                     << "grain " << grain;
         }
     });
@@ -219,7 +225,8 @@ TEST(ThreadTeamTest, ConcurrentCallersEachCompleteTheirLoops) {
             callers.emplace_back([&, c] {
                 std::vector<int> hits(kLength);
                 for (int round = 0; round < kRounds; ++round) {
-                    plix::parallelFor(kLength, true, [&](int i) { hits[i] += c + 1; }, 1024);
+                    plix::parallelFor(
+                        kLength, true, [&](int i) { hits[i] += c + 1; }, 1024);
                 }
                 for (int v : hits)
                     if (v != kRounds * (c + 1)) ++wrong;
@@ -256,7 +263,8 @@ TEST(ThreadTeamTest, TheCallersExceptionArrivesAfterTheJoin) {
 // may still be starting; a hang ends in the alarm and fails the test.
 bool teamCountsInFreshProcesses(int generations) {
     std::vector<int> hits(100000, 0);
-    plix::parallelFor(100000, true, [&](int i) { ++hits[i]; }, 1024);
+    plix::parallelFor(
+        100000, true, [&](int i) { ++hits[i]; }, 1024);
     for (int v : hits)
         if (v != 1) return false;
     if (generations == 0) return true;

@@ -53,13 +53,11 @@ double solveOnce(void* library, const Poisson& a, const std::vector<double>& b) 
         symbol<decltype(&plixSparseCreatePlan)>(library, "plixSparseCreatePlan");
     const auto destroyPlan =
         symbol<decltype(&plixSparseDestroyPlan)>(library, "plixSparseDestroyPlan");
-    const auto setData =
-        symbol<decltype(&plixSparseSetDcsrData)>(library, "plixSparseSetDcsrData");
+    const auto setData = symbol<decltype(&plixSparseSetDcsrData)>(library, "plixSparseSetDcsrData");
     const auto setCg = symbol<decltype(&plixSparseSetCgSolver)>(library, "plixSparseSetCgSolver");
     const auto setJacobi = symbol<decltype(&plixSparseSetJacobiPreconditioner)>(
         library, "plixSparseSetJacobiPreconditioner");
-    const auto execute =
-        symbol<decltype(&plixSparseExecutePlan)>(library, "plixSparseExecutePlan");
+    const auto execute = symbol<decltype(&plixSparseExecutePlan)>(library, "plixSparseExecutePlan");
     if (!create || !destroy || !configInit || !createPlan || !destroyPlan || !setData || !setCg ||
         !setJacobi || !execute)
         return -1;
@@ -73,13 +71,13 @@ double solveOnce(void* library, const Poisson& a, const std::vector<double>& b) 
     configInit(handle, &config);
     config.relativeTolerance = 1e-8;
     config.maxIterations = 1000;
-    bool ok = createPlan(handle, &plan) == plixSparseNoError &&
-              setData(handle, plan, nullptr, a.n, static_cast<int>(a.colInd.size()),
-                      a.values.data(), a.rowPtr.data(), a.colInd.data(), x.data(),
-                      b.data()) == plixSparseNoError &&
-              setCg(handle, plan, nullptr) == plixSparseNoError &&
-              setJacobi(handle, plan, nullptr) == plixSparseNoError &&
-              execute(handle, plan, &config, &result) == plixSparseNoError;
+    bool ok =
+        createPlan(handle, &plan) == plixSparseNoError &&
+        setData(handle, plan, nullptr, a.n, static_cast<int>(a.colInd.size()), a.values.data(),
+                a.rowPtr.data(), a.colInd.data(), x.data(), b.data()) == plixSparseNoError &&
+        setCg(handle, plan, nullptr) == plixSparseNoError &&
+        setJacobi(handle, plan, nullptr) == plixSparseNoError &&
+        execute(handle, plan, &config, &result) == plixSparseNoError;
     if (plan) destroyPlan(plan);
     destroy(handle);
     if (!ok) return -1;
@@ -134,10 +132,10 @@ TEST(Unload, LoadSolveDestroyUnloadAHundredTimes) {
     // leaves with _exit.
     if (std::getenv("PLIX_UNLOAD_ROUNDS"))
         _exit(failedRounds() == 0 && sanitizerReports.load() == 0 ? 0 : 1);
-    const std::string filter = "--gtest_filter=" + std::string(::testing::UnitTest::GetInstance()
-                                                                   ->current_test_info()
-                                                                   ->test_suite_name()) +
-                               "." + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string filter =
+        "--gtest_filter=" +
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+        "." + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     char self[] = "/proc/self/exe";
     char* args[] = {self, const_cast<char*>(filter.c_str()), nullptr};
     std::vector<std::string> environment = {"PLIX_UNLOAD_ROUNDS=1"};

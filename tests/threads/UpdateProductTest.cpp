@@ -80,9 +80,9 @@ const T kBeta(-0.25, 0.5);
 
 void composed(const Pattern& a, Vectors& v) {
     SparseKit::aypx(a.n, kBeta, v.z.data(), 1, v.p.data(), 1);
-    v.dot = SparseKit::csrmvDot(a.n, T(1), "GNNC", a.values.data(), a.colInd.data(),
-                                a.rowPtr.data(), a.rowPtr.data() + 1, v.p.data(), T(0),
-                                v.q.data(), v.p.data());
+    v.dot =
+        SparseKit::csrmvDot(a.n, T(1), "GNNC", a.values.data(), a.colInd.data(), a.rowPtr.data(),
+                            a.rowPtr.data() + 1, v.p.data(), T(0), v.q.data(), v.p.data());
 }
 
 void fused(const Pattern& a, Vectors& v) {

@@ -83,10 +83,8 @@ TEST(WorkerStress, ManyThreadsPerHandleEveryCallAnswered) {
                     plixSparseStatus st = Iterative::dispatchJob(s.handle, [&s](Context&) {
                         if (s.busy) s.overlap = true;
                         s.busy = true;
-                        if (s.worker == std::thread::id())
-                            s.worker = std::this_thread::get_id();
-                        else if (s.worker != std::this_thread::get_id())
-                            s.workerChanged = true;
+                        if (s.worker == std::thread::id()) s.worker = std::this_thread::get_id();
+                        else if (s.worker != std::this_thread::get_id()) s.workerChanged = true;
                         ++s.jobs;
                         s.busy = false;
                     });
@@ -94,8 +92,8 @@ TEST(WorkerStress, ManyThreadsPerHandleEveryCallAnswered) {
                     ++answered;
 
                     // A failing job: the caller gets its own exception back.
-                    const std::string mine = "caller " + std::to_string(t) + " call " +
-                                             std::to_string(i);
+                    const std::string mine =
+                        "caller " + std::to_string(t) + " call " + std::to_string(i);
                     {
                         Context& context = Context::fromHandle(s.handle);
                         std::lock_guard<std::mutex> lock(context.apiMutex());
@@ -191,7 +189,8 @@ TEST(WorkerStress, JobsOfDifferentHandlesOverlap) {
                 std::unique_lock<std::mutex> lock(m);
                 ++arrived;
                 cv.notify_all();
-                if (!cv.wait_for(lock, std::chrono::minutes(1), [&] { return arrived == kHandles; }))
+                if (!cv.wait_for(lock, std::chrono::minutes(1),
+                                 [&] { return arrived == kHandles; }))
                     Iterative::throwInternalError("handles did not run at the same time");
             });
         });

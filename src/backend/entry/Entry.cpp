@@ -16,10 +16,16 @@ std::shared_ptr<Platform> makePlatform(DeviceHandles* context, const Options* op
     return std::make_shared<P>(context, options);
 }
 
-template <class H> H* newHandle() { return new H(); }
-template <class H> void deleteHandle(H* holder) { delete holder; }
+template <class H>
+H* newHandle() {
+    return new H();
+}
+template <class H>
+void deleteHandle(H* holder) {
+    delete holder;
+}
 
-#define PLIX_BACKEND_CONVERTERS(L, T, F) \
+#define PLIX_BACKEND_CONVERTERS(L, T, F)              \
     t.L##coo2csr = &plixSparseCudaDevice##L##coo2csr; \
     t.L##csc2csr = &plixSparseCudaDevice##L##csc2csr;
 

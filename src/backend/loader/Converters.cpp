@@ -18,19 +18,18 @@ const Iterative::BackendTable* backendOrNull(plixSparseStatus& status) noexcept 
 
 }  // namespace
 
-#define PLIX_FORWARD_CONVERTER(L, T, Name, First)                                              \
-    plixSparseStatus plixSparseCudaDevice##L##Name(int n, int nnz, const int* First,            \
-                                                   const int* rowInd, const T* values,         \
-                                                   int* csrColInd, int* csrRowPtr,             \
-                                                   T* csrValues, int inputBase, int outputBase) { \
-        plixSparseStatus status = plixSparseNoError;                                           \
-        const Iterative::BackendTable* table = backendOrNull(status);                          \
-        if (!table) return status;                                                             \
-        return table->L##Name(n, nnz, First, rowInd, values, csrColInd, csrRowPtr, csrValues,  \
-                              inputBase, outputBase);                                          \
+#define PLIX_FORWARD_CONVERTER(L, T, Name, First)                                             \
+    plixSparseStatus plixSparseCudaDevice##L##Name(                                           \
+        int n, int nnz, const int* First, const int* rowInd, const T* values, int* csrColInd, \
+        int* csrRowPtr, T* csrValues, int inputBase, int outputBase) {                        \
+        plixSparseStatus status = plixSparseNoError;                                          \
+        const Iterative::BackendTable* table = backendOrNull(status);                         \
+        if (!table) return status;                                                            \
+        return table->L##Name(n, nnz, First, rowInd, values, csrColInd, csrRowPtr, csrValues, \
+                              inputBase, outputBase);                                         \
     }
-#define PLIX_FORWARD_CONVERTERS(L, T, F)                \
-    PLIX_FORWARD_CONVERTER(L, T, coo2csr, colInd)       \
+#define PLIX_FORWARD_CONVERTERS(L, T, F)          \
+    PLIX_FORWARD_CONVERTER(L, T, coo2csr, colInd) \
     PLIX_FORWARD_CONVERTER(L, T, csc2csr, colPtr)
 PLIX_SPARSE_VALUE_TYPES(PLIX_FORWARD_CONVERTERS)
 #undef PLIX_FORWARD_CONVERTERS

@@ -28,7 +28,8 @@ std::string loaderReason() {
 
 const BackendTable* load() {
     const std::string path = ownDirectory() + "/" + kBackendFileName;
-    const std::string failure = std::string("cannot load the GPU backend ") + kBackendFileName + ": ";
+    const std::string failure =
+        std::string("cannot load the GPU backend ") + kBackendFileName + ": ";
     // Never unloaded: the platforms and exceptions it made may outlive any handle.
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!library) throw BackendFailure(failure + loaderReason());

@@ -11,9 +11,16 @@ int main() {
     std::vector<int> rowPtr(1, 0), colInd;
     std::vector<double> a;
     for (int i = 0; i < n; ++i) {
-        if (i > 0) { colInd.push_back(i - 1); a.push_back(-1.5); }
-        colInd.push_back(i); a.push_back(4.0);
-        if (i < n - 1) { colInd.push_back(i + 1); a.push_back(-0.5); }
+        if (i > 0) {
+            colInd.push_back(i - 1);
+            a.push_back(-1.5);
+        }
+        colInd.push_back(i);
+        a.push_back(4.0);
+        if (i < n - 1) {
+            colInd.push_back(i + 1);
+            a.push_back(-0.5);
+        }
         rowPtr.push_back(static_cast<int>(colInd.size()));
     }
     std::vector<double> exact(n), b(n, 0.0), x(n, 0.0);
