@@ -2,21 +2,16 @@
 // repeated runs of unchanged components cost no memory, changes a few bytes.
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "Tridiagonal.h"
 #include "api/RunLog.h"
 #include "plix_sparse.h"
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace {
 
@@ -24,15 +19,9 @@ using Iterative::ResultNames;
 using Iterative::RunLog;
 using plixtest::Tridiagonal;
 
-// Heap bytes in use by the process.
-long long heapInUse() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 m = mallinfo2();
-    return static_cast<long long>(m.uordblks + m.hblkhd);
-#endif
-}
+// Heap bytes in use by the process (blocks only: the allocator's arenas and
+// per-thread caches come and go with the threads' timing).
+long long heapInUse() { return liveHeapBytes(); }
 
 bool same(const ResultNames& a, const ResultNames& b) {
     return a.dataFormat == b.dataFormat && a.platform == b.platform &&
