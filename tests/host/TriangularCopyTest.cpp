@@ -11,6 +11,7 @@
 
 #include "HostTestUtil.h"
 #include "Threads.h"
+#include "TriangleResidual.h"
 #include "host/HostCsrMatrix.h"
 #include "host/HostVector.h"
 #include "host/Mkl.h"
@@ -71,22 +72,6 @@ struct Band {
             rowPtr.push_back(base + static_cast<int>(colInd.size()));
         }
     }
-
-    // max_i |(T y)_i - x_i| / (1 + |x_i|) in wide arithmetic.
-    double residual(bool lower, bool unit, int base, const std::vector<T>& x,
-                    const std::vector<T>& y) const {
-        double worst = 0;
-        for (int i = 0; i < n; ++i) {
-            Wide s = unit ? widen(y[i]) : Wide(0);
-            for (int p = rowPtr[i] - base; p < rowPtr[i + 1] - base; ++p) {
-                const int j = colInd[p] - base;
-                if (j == i ? !unit : (lower ? j < i : j > i)) s += widen(values[p]) * widen(y[j]);
-            }
-            const Wide b = widen(x[i]);
-            worst = std::max(worst, static_cast<double>(std::abs(s - b) / (1 + std::abs(b))));
-        }
-        return worst;
-    }
 };
 
 const BandCase kCases[] = {
@@ -128,7 +113,10 @@ TYPED_TEST(TriangularCopy, NarrowLevelsSolveThroughTheCopyAsThePlainSolve) {
                 std::vector<T> plain(a.n);
                 Mkl::csrsv('N', a.n, T(1), view->matdescra(), a.values.data(), a.rowPtr.data(),
                            a.colInd.data(), x.data(), plain.data());
-                EXPECT_LE(a.residual(lower, lower, base, x, plain), tolerance<T>()) << what;
+                EXPECT_LE(triangleResidual(a.n, a.rowPtr, a.colInd, a.values, lower, lower, base,
+                                           T(1), x, plain),
+                          tolerance<T>())
+                    << what;
                 for (int threads : {1, 3, plixtest::allThreads()}) {
                     std::vector<T> y(a.n, T(0));
                     withThreads(threads, [&] {
