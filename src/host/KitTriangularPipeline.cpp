@@ -28,7 +28,8 @@ struct OrderedRows {
     // level within a chunk; a team's from its first position to its last, for
     // every row reads only rows of threads before its own and rows its thread
     // solves before it. The same result. Both ways read the copy the threaded
-    // solve reads, which thus stays in cache while either runs.
+    // solve reads, which thus stays in cache while either runs. A team's copy
+    // is solved so where the timed choice finds one thread faster.
     void alone() const {
         if (entries.team == 1) solveChunks();
         else solveRange<false, true>(0, entries.rows);
