@@ -24,8 +24,7 @@ struct TriangularSchedule {
     bool lower = true;
     int base = 0;
     int rows = 0;
-    // Every row's columns are non-decreasing: a solve reads a row only up to
-    // (lower) or from (upper) its diagonal.
+    // Every row's columns are non-decreasing.
     bool sorted = false;
     std::vector<int> levelBegin;  // levels + 1 offsets into order
     plix::LargeArray<int> order;  // the rows level by level, ascending within a level
