@@ -285,12 +285,10 @@ typename HostCsrMatrix<T>::MatrixPtr HostCsrMatrix<T>::view(FillMode fill,
         view.schedule_ =
             std::make_shared<const SparseKit::TriangularSchedule>(SparseKit::scheduleTriangle(
                 this->rows(), v->matdescra(), this->colInd(), this->rowPtr(), this->rowPtr() + 1));
-    // The rows of a level lie far apart in the matrix: a solve by levels
-    // reads them from a copy that holds each level's rows side by side.
-    if (SparseKit::levelsWorthOrder(*view.schedule_))
-        view.ordered_ = std::make_shared<const SparseKit::LevelOrderedTriangle<T>>(
-            SparseKit::orderTriangle(*view.schedule_, v->matdescra(), this->values(),
-                                     this->colInd(), this->rowPtr(), this->rowPtr() + 1));
+    // Every solve reads a copy of the triangle in the order its threads solve.
+    view.ordered_ = std::make_shared<const SparseKit::LevelOrderedTriangle<T>>(
+        SparseKit::orderTriangle(*view.schedule_, v->matdescra(), this->values(), this->colInd(),
+                                 this->rowPtr(), this->rowPtr() + 1));
     return v;
 }
 

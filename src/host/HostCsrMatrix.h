@@ -65,7 +65,7 @@ public:
 
     // Level schedule of a triangular view, built with the view (null otherwise).
     const SparseKit::TriangularSchedule* triangularSchedule() const { return schedule_.get(); }
-    // Its ordered copy of the triangle (null where the levels are narrow).
+    // Its ordered copy of the triangle (null but for a view).
     const SparseKit::LevelOrderedTriangle<T>* orderedTriangle() const { return ordered_.get(); }
 
 private:

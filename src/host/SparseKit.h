@@ -24,8 +24,7 @@ struct TriangularSchedule {
     bool lower = true;
     int base = 0;
     int rows = 0;
-    // Every row's columns are non-decreasing: a solve reads a row only up to
-    // (lower) or from (upper) its diagonal.
+    // Every row's columns are non-decreasing.
     bool sorted = false;
     std::vector<int> levelBegin;  // levels + 1 offsets into order
     plix::LargeArray<int> order;  // the rows level by level, ascending within a level
@@ -42,10 +41,9 @@ struct TriangularSchedule {
     // of stepOrder, in substitution order (its rows may read one another);
     // it reads rows of earlier steps that threads waitFirst[s * team + t] to
     // waitLast[s * team + t] solved (an empty range: only its own), none
-    // later than step waitStep[s * team + t], and waits for those alone. Each thread thus runs ahead of the threads it does not
-    // read, and solves mostly consecutive rows. A solve on another team splits
-    // each level into equal parts and meets at a barrier after every level
-    // instead.
+    // later than step waitStep[s * team + t], and waits for those alone. Each
+    // thread thus runs ahead of the threads it does not read, and solves
+    // mostly consecutive rows. A solve on another team runs on one thread.
     int team = 0;
     plix::LargeArray<int> stepOrder;
     std::vector<int> shareStart;
@@ -102,23 +100,18 @@ TriangularSchedule scheduleTriangle(int m, const char* matdescra, const int* ind
                                     const int* pntre);
 
 // The entries of the triangle and diagonal kind matdescra names (matdescra[1],
-// matdescra[2]) of the CSR pattern schedule was built for, in its order. Worth
-// it only for the schedules whose levels are wide (levelsWorthOrder).
+// matdescra[2]) of the CSR pattern schedule was built for, in its order.
 // May throw std::bad_alloc.
 template <class T>
 LevelOrderedTriangle<T> orderTriangle(const TriangularSchedule& schedule, const char* matdescra,
                                       const T* val, const int* indx, const int* pntrb,
                                       const int* pntre);
-// Whether the levels of the schedule are wide enough for a threaded solve on
-// a team it was not built for, which meets at a barrier after every level.
-bool levelsWorthThreads(const TriangularSchedule& schedule);
-// Whether solving level by level from an ordered copy pays on one thread.
+// Whether the levels of the schedule let a few rows at a time go side by side.
 bool levelsWorthOrder(const TriangularSchedule& schedule);
 
 // Runs task(context, i) for every row i of the schedule, each after the rows
-// it depends on: the rows of a level at the same time on all threads, or all
-// rows in substitution order on the calling thread where the levels are
-// narrow. A thread calls ahead(context, j) for the row j it takes a few rows
+// it depends on: on the pipeline of the schedule's team, or all rows in
+// substitution order on the calling thread. A thread calls ahead(context, j) for the row j it takes a few rows
 // later (to prefetch what that row reads). Neither may throw.
 void runByLevels(const TriangularSchedule& schedule, void (*task)(void* context, int row),
                  void (*ahead)(void* context, int row), void* context);
@@ -140,17 +133,17 @@ void forEachRowByLevels(const TriangularSchedule& schedule, Row& row) {
 template <class T>
 void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, const int* indx,
            const int* pntrb, const int* pntre, const T* x, T* y);
-// The same with the schedule of this pattern and triangle: trans 'N' solves
-// level by level on all threads, the other operations as above. The result is
-// the same as without the schedule, for every thread count. A schedule of
-// another triangle, base or size is not used.
+// The same with the schedule of this pattern and triangle, which alone does not
+// change how the solve runs.
 template <class T>
 void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, const int* indx,
            const int* pntrb, const int* pntre, const TriangularSchedule* schedule, const T* x,
            T* y);
 // The same reading the ordered copy of the triangle's entries where it was
-// made from this schedule, triangle and diagonal kind and the team has the
-// schedule's size (otherwise as above).
+// made from this schedule, triangle and diagonal kind: trans 'N' on the
+// schedule's pipeline where the team has its size, else on the calling thread.
+// The result is the same as without them, for every thread count. A schedule
+// of another triangle, base or size is not used.
 template <class T>
 void csrsv(char trans, int m, T alpha, const char* matdescra, const T* val, const int* indx,
            const int* pntrb, const int* pntre, const TriangularSchedule* schedule,

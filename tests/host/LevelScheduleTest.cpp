@@ -13,6 +13,7 @@
 #include "Grids.h"
 #include "HostTestUtil.h"
 #include "Threads.h"
+#include "TriangleResidual.h"
 #include "host/HostCsrMatrix.h"
 #include "host/HostVector.h"
 #include "host/Mkl.h"
@@ -69,20 +70,9 @@ struct Grid {
         return v;
     }
 
-    // max_i |(T y)_i - alpha x_i| / (1 + |alpha x_i|) in wide arithmetic.
     double residual(bool lower, bool unit, int base, T alpha, const std::vector<T>& x,
                     const std::vector<T>& y) const {
-        double worst = 0;
-        for (int r = 0; r < n; ++r) {
-            Wide s = unit ? widen(y[r]) : Wide(0);
-            for (int p = rowPtr[r] - base; p < rowPtr[r + 1] - base; ++p) {
-                const int c = colInd[p] - base;
-                if (c == r ? !unit : (lower ? c < r : c > r)) s += widen(values[p]) * widen(y[c]);
-            }
-            const Wide b = widen(alpha) * widen(x[r]);
-            worst = std::max(worst, static_cast<double>(std::abs(s - b) / (1 + std::abs(b))));
-        }
-        return worst;
+        return triangleResidual(n, rowPtr, colInd, values, lower, unit, base, alpha, x, y);
     }
 };
 
