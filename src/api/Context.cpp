@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <condition_variable>
 #include <exception>
+#include <sched.h>
 #include <thread>
 
 #include "backend/Backend.h"
@@ -32,9 +33,12 @@ struct ReleaseCublas {
     void operator()(CublasHandleHolder* h) const { cudaBackend().deleteCublasHandle(h); }
 };
 
-// Measured: a wake from sleep costs about 4 us a side, an execute at 5^3 takes 9 us; past
-// 50 us of spinning, sleeping adds under a tenth to the wait.
-constexpr std::chrono::nanoseconds kHandOverSpin = std::chrono::microseconds(50);
+// Measured: a 10^3 execute (100 us) waited for with 50 us of spin cost 10 us more than with 200.
+constexpr std::chrono::nanoseconds kCallerSpin = std::chrono::microseconds(200);
+// Measured: 5^3 one-calls and executes back to back post within 1 us; a wake costs 4-10 us.
+constexpr std::chrono::nanoseconds kWorkerSpin = std::chrono::microseconds(50);
+// Past this the spin yields the processor at each test (at once when the other side shares it).
+constexpr std::chrono::nanoseconds kPureSpin = std::chrono::microseconds(4);
 
 }  // namespace
 
@@ -66,14 +70,16 @@ public:
     plixSparseStatus jobStatus = plixSparseNoError;
     bool jobEnded = false;
     // How long each side spins for the other before it sleeps.
-    std::atomic<std::int64_t> spinNanoseconds{kHandOverSpin.count()};
+    std::atomic<std::int64_t> callerSpin{kCallerSpin.count()};
+    std::atomic<std::int64_t> workerSpin{kWorkerSpin.count()};
 
 private:
     void workerLoop();
-    // Returns once ready() holds: spins for up to spinNanoseconds, then
+    // Returns once ready() holds: spins for up to `spin` nanoseconds, then
     // sleeps on `wake` with `sleeping` set (both under jobMutex_).
     template <class Ready, class Flag>
-    void await(const Ready& ready, std::condition_variable& wake, Flag& sleeping);
+    void await(const Ready& ready, const std::atomic<std::int64_t>& spin, std::atomic<int>& myCpu,
+               const std::atomic<int>& otherCpu, std::condition_variable& wake, Flag& sleeping);
 
     std::thread worker_;
     // The job slot, on a cache line of its own: what the spins read. The job
@@ -85,6 +91,10 @@ private:
     const Job* job_ = nullptr;
     Context* jobContext_ = nullptr;
     std::exception_ptr captured_;
+    // Where each side waits (-1: not yet); a spin for the other on one
+    // processor would keep it from running.
+    alignas(64) std::atomic<int> callerCpu_{-1};
+    alignas(64) std::atomic<int> workerCpu_{-1};
     // The sleeps.
     alignas(64) std::mutex jobMutex_;
     std::condition_variable workerWake_;
@@ -106,13 +116,23 @@ Context::Impl::~Impl() {
 }
 
 template <class Ready, class Flag>
-void Context::Impl::await(const Ready& ready, std::condition_variable& wake, Flag& sleeping) {
-    const auto limit = std::chrono::nanoseconds(spinNanoseconds.load(std::memory_order_relaxed));
+void Context::Impl::await(const Ready& ready, const std::atomic<std::int64_t>& spin,
+                          std::atomic<int>& myCpu, const std::atomic<int>& otherCpu,
+                          std::condition_variable& wake, Flag& sleeping) {
+    const auto limit = std::chrono::nanoseconds(spin.load(std::memory_order_relaxed));
     const auto start = std::chrono::steady_clock::now();
+    const int cpu = sched_getcpu();
+    myCpu.store(cpu, std::memory_order_relaxed);
     for (unsigned spins = 1;; ++spins) {
         if (ready()) return;
         plix::cpuRelax();
-        if (spins % 64 == 0 && std::chrono::steady_clock::now() - start >= limit) break;
+        if (spins % 64 != 0) continue;
+        const auto spun = std::chrono::steady_clock::now() - start;
+        if (spun >= limit) break;
+        // The other side on this processor (a wake puts it there often) or
+        // any thread waiting for it gets it.
+        if (spun >= kPureSpin || otherCpu.load(std::memory_order_relaxed) == cpu)
+            std::this_thread::yield();
     }
     std::unique_lock<std::mutex> lock(jobMutex_);
     if (ready()) return;
@@ -133,8 +153,8 @@ void Context::Impl::submit(Context& context, const Job& job) {
         pending_.store(true, std::memory_order_release);
         if (workerSleeping_) workerWake_.notify_one();
     }
-    await([this] { return !pending_.load(std::memory_order_seq_cst); }, callerWake_,
-          callerSleeping_);
+    await([this] { return !pending_.load(std::memory_order_seq_cst); }, callerSpin, callerCpu_,
+          workerCpu_, callerWake_, callerSleeping_);
     if (captured_) {
         std::exception_ptr e = std::move(captured_);
         captured_ = nullptr;
@@ -148,7 +168,7 @@ void Context::Impl::workerLoop() {
         return pending_.load(std::memory_order_acquire) || stop_.load(std::memory_order_acquire);
     };
     for (;;) {
-        await(posted, workerWake_, workerSleeping_);
+        await(posted, workerSpin, workerCpu_, callerCpu_, workerWake_, workerSleeping_);
         if (stop_.load(std::memory_order_acquire)) break;  // a stop wins over a pending job
         callbackFailure = nullptr;
         jobEnded = false;
@@ -255,7 +275,8 @@ bool Context::takeJobEnd(plixSparseStatus& status) {
 }
 
 void Context::setHandOverSpin(std::chrono::nanoseconds spin) {
-    impl_->spinNanoseconds.store(spin.count(), std::memory_order_relaxed);
+    impl_->callerSpin.store(spin.count(), std::memory_order_relaxed);
+    impl_->workerSpin.store(spin.count(), std::memory_order_relaxed);
 }
 
 void Context::waitUntilWorkerSleeps() { impl_->waitUntilWorkerSleeps(); }
