@@ -101,6 +101,7 @@ private:
     std::condition_variable callerWake_;
     std::condition_variable workerAsleep_;
     bool workerSleeping_ = false;
+    int idleWaiters_ = 0;  // in waitUntilWorkerSleeps()
 
 public:
     alignas(64) std::mutex callMutex;
@@ -137,7 +138,7 @@ void Context::Impl::await(const Ready& ready, const std::atomic<std::int64_t>& s
     std::unique_lock<std::mutex> lock(jobMutex_);
     if (ready()) return;
     sleeping = true;
-    if (&wake == &workerWake_) workerAsleep_.notify_all();
+    if (&wake == &workerWake_ && idleWaiters_ > 0) workerAsleep_.notify_all();
     wake.wait(lock, ready);
     sleeping = false;
 }
@@ -227,7 +228,9 @@ bool Context::Impl::shutdown() noexcept {
 
 void Context::Impl::waitUntilWorkerSleeps() {
     std::unique_lock<std::mutex> lock(jobMutex_);
+    ++idleWaiters_;
     workerAsleep_.wait(lock, [this] { return workerSleeping_; });
+    --idleWaiters_;
 }
 
 Context::Context() = default;
