@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "api/Context.h"
-#include "api/Texts.h"
 #include "core/Defaults.h"
 #include "core/Exceptions.h"
 #include "core/Stopwatch.h"
