@@ -1,12 +1,15 @@
 #pragma once
 // Library handle: one worker thread per handle runs every call as a job.
+#include <chrono>
 #include <functional>
+#include <type_traits>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
 
 #include "api/RunLog.h"
+#include "core/Stopwatch.h"
 #include "model/DeviceHandles.h"
 #include "model/RunControl.h"
 #include "plix_sparse.h"
@@ -17,9 +20,29 @@ namespace Iterative {
 extern const char* const kCallbackUsesItsHandle;
 extern const char* const kCallbackUsesItsPlan;
 
+class Context;
+
+// A job names the caller's callable, which outlives the call that runs it:
+// handing it over copies and allocates nothing.
+class JobRef {
+public:
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, JobRef>>>
+    JobRef(const F& f) noexcept  // NOLINT: made from any callable
+        : object_(static_cast<const void*>(std::addressof(f))), call_(&invoke<F>) {}
+    void operator()(Context& context) const { call_(object_, context); }
+
+private:
+    template <class F>
+    static void invoke(const void* object, Context& context) {
+        (*static_cast<const F*>(object))(context);
+    }
+    const void* object_;
+    void (*call_)(const void*, Context&);
+};
+
 class Context final : public RunControl, public DeviceHandles {
 public:
-    using Job = std::function<void(Context&)>;
+    using Job = JobRef;
 
     static Context* create();
     static void destroy(plixSparseHandle handle);
@@ -28,11 +51,27 @@ public:
 
     // Runs the job on the worker and waits; rethrows what the job threw.
     void run(const Job& job);
+    // From inside a job: the call ends with `status` and `text` as its last
+    // status, without an exception to carry them.
+    void endJob(plixSparseStatus status, const std::string& text);
+    // The same with the last status as it stands.
+    void endJob(plixSparseStatus status);
+    // After run(): the status endJob() gave, cleared; false when none.
+    bool takeJobEnd(plixSparseStatus& status);
+    // How long the caller and the worker spin for each other before they
+    // sleep (tests use 0 and very long spins).
+    void setHandOverSpin(std::chrono::nanoseconds spin);
+    // Returns once the worker sleeps waiting for its next job.
+    void waitUntilWorkerSleeps();
     std::mutex& apiMutex();
     void setLastStatus(const std::string& text);
     // A text that needs no memory: "insufficient memory", or none at all.
     void setLastStatusOutOfMemory() noexcept;
     std::string lastStatus() const;
+    // The last-status text itself, to be written in place (under the call mutex).
+    std::string& lastStatusText();
+    // The stopwatch of this handle's executes.
+    Stopwatch& executeStopwatch();
     bool takeInterrupt() override;
     void interrupt();
     CusparseHandleHolder& cusparseHandle() override;
@@ -56,6 +95,21 @@ public:
     // The refusal noted for the job running on this handle, cleared.
     const char* takeCallbackFailure();
 
+    // While one lives on a worker, the entry points called there with the
+    // handle of `context` run as steps of the running job (runStep), not as
+    // jobs of their own; null: they are jobs again (within a step).
+    class StepCalls {
+    public:
+        explicit StepCalls(const Context* context) noexcept;
+        ~StepCalls();
+        StepCalls(const StepCalls&) = delete;
+        StepCalls& operator=(const StepCalls&) = delete;
+
+    private:
+        const Context* previous_;
+    };
+    bool isStepCall() const noexcept;
+
     class Impl;
 
 private:
@@ -67,24 +121,9 @@ private:
 // Runs a job on the handle's worker under its call mutex and turns its
 // outcome into a status and the last-status text.
 plixSparseStatus dispatchJob(plixSparseHandle handle, const Context::Job& job);
-// The same for any callable: making the job itself may run out of memory.
-template <class F>
-plixSparseStatus dispatchJob(plixSparseHandle handle, F&& f) {
-    if (!handle) return plixSparseHandleNotInitialized;
-    try {
-        const Context::Job job(std::forward<F>(f));
-        return dispatchJob(handle, job);
-    } catch (...) {
-        Context& context = Context::fromHandle(handle);
-        if (context.isBehindThisThread()) return plixSparseInsufficientMemory;
-        try {
-            std::lock_guard<std::mutex> lock(context.apiMutex());
-            context.setLastStatusOutOfMemory();
-        } catch (...) {
-        }
-        return plixSparseInsufficientMemory;
-    }
-}
+// Inside a job: runs one step of it as dispatchJob would run it as a job of
+// its own, and gives the status that would give.
+plixSparseStatus runStep(Context& context, const Context::Job& step);
 // For the few entry points that run on the calling thread.
 plixSparseStatus runJobWithoutHandle(const std::function<void()>& job);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "api/Context.h"
+#include "api/OneJob.h"
 #include "core/Exceptions.h"
 
 namespace Iterative {
@@ -29,28 +30,15 @@ plixSparseStatus refuseCallback(Context& context) {
     return plixSparseArgumentError;
 }
 
-}  // namespace
-
-plixSparseStatus dispatchJob(plixSparseHandle handle, const Context::Job& job) {
-    if (!handle) return plixSparseHandleNotInitialized;
-    Context& context = Context::fromHandle(handle);
-    // From a callback whose call waits for this handle: its call mutex would
-    // never come free.
-    if (context.isBehindThisThread()) return refuseCallback(context);
-
-    std::unique_lock<std::mutex> lock(context.apiMutex(), std::defer_lock);
-    try {
-        lock.lock();
-    } catch (...) {
-        return plixSparseUnspecifiedError;
-    }
-
+// Runs body and turns its outcome into a status and the last-status text.
+template <class Body>
+plixSparseStatus settle(Context& context, const Body& body) {
     try {
         plixSparseStatus status = plixSparseNoError;
         std::string text;
         bool done = false;
         try {
-            context.run(job);
+            body();
             done = true;
         } catch (const Ex<plixSparseNoError>& e) {
             status = e.status();
@@ -86,6 +74,8 @@ plixSparseStatus dispatchJob(plixSparseHandle handle, const Context::Job& job) {
             return plixSparseUnspecifiedError;  // the previous text stays
         }
         if (done) {
+            // The job set its own text.
+            if (context.takeJobEnd(status)) return status;
             try {
                 context.setLastStatus(successText());
             } catch (...) {
@@ -103,6 +93,53 @@ plixSparseStatus dispatchJob(plixSparseHandle handle, const Context::Job& job) {
     } catch (...) {
         return plixSparseUnspecifiedError;
     }
+}
+
+}  // namespace
+
+plixSparseStatus dispatchJob(plixSparseHandle handle, const Context::Job& job) {
+    if (!handle) return plixSparseHandleNotInitialized;
+    Context& context = Context::fromHandle(handle);
+    if (context.isStepCall()) {
+        // Calls made within the step are jobs again.
+        const Context::StepCalls within(nullptr);
+        return runStep(context, job);
+    }
+    // From a callback whose call waits for this handle: its call mutex would
+    // never come free.
+    if (context.isBehindThisThread()) return refuseCallback(context);
+
+    std::unique_lock<std::mutex> lock(context.apiMutex(), std::defer_lock);
+    try {
+        lock.lock();
+    } catch (...) {
+        return plixSparseUnspecifiedError;
+    }
+    return settle(context, [&] { context.run(job); });
+}
+
+plixSparseStatus runStep(Context& context, const Context::Job& step) {
+    context.takeCallbackFailure();
+    return settle(context, [&] {
+        // What the worker would pass on from a job of its own.
+        try {
+            step(context);
+        } catch (const PlixSparseException&) {
+            throw;
+        } catch (const std::exception&) {
+            throw;
+        } catch (...) {
+            throw std::exception();
+        }
+    });
+}
+
+plixSparseStatus runAsOneJob(plixSparseHandle handle, plixSparseStatus (*body)(const void*),
+                             const void* data) noexcept {
+    return dispatchJob(handle, [=](Context& context) {
+        const Context::StepCalls steps(&context);
+        context.endJob(body(data));
+    });
 }
 
 plixSparseStatus runJobWithoutHandle(const std::function<void()>& job) {

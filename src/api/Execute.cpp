@@ -1,10 +1,10 @@
 #include "api/Execute.h"
 
+#include <charconv>
 #include <cstring>
 #include <memory>
 
 #include "api/Context.h"
-#include "api/Texts.h"
 #include "core/Defaults.h"
 #include "core/Exceptions.h"
 #include "core/Stopwatch.h"
@@ -45,7 +45,7 @@ void finishData(Platform& platform, DataFormat<T>& data) {
 template <class T>
 void executePlan(Context& context, const plixSparseConfig* config, DataFormat<T>& data,
                  Platform& platform, Preconditioner& pc, Solver& solver, plixSparseResult* result) {
-    Stopwatch watch;
+    Stopwatch& watch = context.executeStopwatch();
     if (!result) throwArgumentError("result != 0");
 
     // Copied before the record is cleared: config may point at result->config.
@@ -101,13 +101,13 @@ void executePlan(Context& context, const plixSparseConfig* config, DataFormat<T>
     finishData(platform, data);
     result->overheadTime += watch.elapsedSeconds();
 
-    result->runIndex =
-        context.addResultNames({data.name(), platform.name(), pc.name(), solver.name()});
+    const ResultNames names{data.name(), platform.name(), pc.name(), solver.name()};
+    result->runIndex = context.addResultNames(names);
     result->totalTime = result->overheadTime + result->preconditionerTime + result->solverTime;
 
-    const std::string summary = describeResult(solver.name(), pc.name(), *result);
-    if (isSuccess(flag)) throwNoError(summary);
-    throwNotConverged(summary);
+    // Written where the last status keeps it: no text is allocated once it has grown.
+    describeResult(context.lastStatusText(), names.solver, names.preconditioner, *result);
+    context.endJob(isSuccess(flag) ? plixSparseNoError : plixSparseNonConvergence);
 }
 
 template <class T>
@@ -135,30 +135,56 @@ void executePlanJob(Context& context, plixSparsePlan planHandle, const plixSpars
         case complexDoubleValues:
             executeTyped<plix::Complex<double>>(context, plan, config, result);
             break;
-        case noValueType: throwNoError("nothing to run as data has not yet been set");
+        case noValueType:
+            context.endJob(plixSparseNoError, "nothing to run as data has not yet been set");
+            break;
     }
 }
 
-std::string describeResult(const std::string& solverName, const std::string& preconditionerName,
-                           const plixSparseResult& result) {
-    if (result.flag == plixSparseNoSolverSelected)
-        return "the solver was not configured to execute";
-    ClassicStream s;
-    s << solverName << " with " << preconditionerName;
+namespace {
+
+// Numbers as a classic-locale stream writes them by default.
+void appendNumber(std::string& out, int v) {
+    char digits[16];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+}
+
+void appendNumber(std::string& out, double v) {
+    char digits[32];
+    out.append(digits,
+               std::to_chars(digits, digits + sizeof digits, v, std::chars_format::general, 6).ptr);
+}
+
+}  // namespace
+
+void describeResult(std::string& out, const std::string& solverName,
+                    const std::string& preconditionerName, const plixSparseResult& result) {
+    out.clear();
+    if (result.flag == plixSparseNoSolverSelected) {
+        out.append("the solver was not configured to execute");
+        return;
+    }
+    out.append(solverName).append(" with ").append(preconditionerName);
     const char* reason = nullptr;
     switch (result.flag) {
         case plixSparseConvergedRelative:
-            s << " converged at iteration " << result.iterations << " to a relative residual of "
-              << result.relativeResidual;
-            return s.str();
         case plixSparseConvergedAbsolute:
-            s << " converged at iteration " << result.iterations << " to an absolute residual of "
-              << result.absoluteResidual;
-            return s.str();
+            out.append(" converged at iteration ");
+            appendNumber(out, result.iterations);
+            if (result.flag == plixSparseConvergedRelative) {
+                out.append(" to a relative residual of ");
+                appendNumber(out, result.relativeResidual);
+            } else {
+                out.append(" to an absolute residual of ");
+                appendNumber(out, result.absoluteResidual);
+            }
+            return;
         case plixSparseDiverged:
-            s << " diverged at iteration " << result.iterations << " with a relative residual of "
-              << result.relativeResidual;
-            return s.str();
+            out.append(" diverged at iteration ");
+            appendNumber(out, result.iterations);
+            out.append(" with a relative residual of ");
+            appendNumber(out, result.relativeResidual);
+            return;
         case plixSparseMaxIterationsReached:
             reason = " because the maximum number of iterations was reached";
             break;
@@ -171,14 +197,25 @@ std::string describeResult(const std::string& solverName, const std::string& pre
             reason = " because the solver was interrupted by the user";
             break;
         default:
-            s << " solver stopped at iteration " << result.iterations
-              << " with a relative residual of " << result.relativeResidual
-              << " due to an unknown error";
-            return s.str();
+            out.append(" solver stopped at iteration ");
+            appendNumber(out, result.iterations);
+            out.append(" with a relative residual of ");
+            appendNumber(out, result.relativeResidual);
+            out.append(" due to an unknown error");
+            return;
     }
-    s << " stopped at iteration " << result.iterations << " with a relative residual of "
-      << result.relativeResidual << reason;
-    return s.str();
+    out.append(" stopped at iteration ");
+    appendNumber(out, result.iterations);
+    out.append(" with a relative residual of ");
+    appendNumber(out, result.relativeResidual);
+    out.append(reason);
+}
+
+std::string describeResult(const std::string& solverName, const std::string& preconditionerName,
+                           const plixSparseResult& result) {
+    std::string out;
+    describeResult(out, solverName, preconditionerName, result);
+    return out;
 }
 
 #define PLIX_EXECUTE_INSTANTIATE(T)                                                            \

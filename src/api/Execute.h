@@ -22,10 +22,10 @@ template <class T>
 void executeTyped(Context& context, Plan& plan, const plixSparseConfig* config,
                   plixSparseResult* result);
 
-// The driver; it always ends by throwing the run summary (status 0 or 1) or
+// The driver; it ends the job with the run summary (status 0 or 1) or throws
 // the failure that stopped it.
 template <class T>
-[[noreturn]] void executePlan(Context& context, const plixSparseConfig* config, DataFormat<T>& data,
+void executePlan(Context& context, const plixSparseConfig* config, DataFormat<T>& data,
                               Platform& platform, Preconditioner& pc, Solver& solver,
                               plixSparseResult* result);
 
@@ -35,7 +35,9 @@ void loadData(Platform& platform, DataFormat<T>& data);
 template <class T>
 void finishData(Platform& platform, DataFormat<T>& data);
 
-// The one-sentence run summary.
+// The one-sentence run summary, into `out` or as a new text.
+void describeResult(std::string& out, const std::string& solverName,
+                    const std::string& preconditionerName, const plixSparseResult& result);
 std::string describeResult(const std::string& solverName, const std::string& preconditionerName,
                            const plixSparseResult& result);
 

@@ -1,6 +1,7 @@
 #pragma once
 // One body for every one-call solve: create a plan, run the steps on it in
 // order, destroy it. Shared by all platforms and value types.
+#include "api/OneJob.h"
 #include "plix_sparse.h"
 
 namespace Iterative {
@@ -39,6 +40,8 @@ plixSparseStatus runPlanSequence(const Create& create, const Destroy& destroy,
 // The one-call solve over the exported entry points: create plan, set data,
 // set platform, set solver, set preconditioner, execute, destroy plan. The
 // caller's pointers are passed on unchanged; the setters supply defaults.
+// The whole sequence is one job on the handle's worker: each entry point
+// runs there as a step, with the checks, statuses and texts of its own job.
 template <auto SetData, auto SetPlatform, auto SetSolver, auto SetPreconditioner, class T,
           class PlatformOptions, class FormatOptions, class SolverOptions, class PrecondOptions>
 plixSparseStatus oneCallSolve(plixSparseHandle handle, const plixSparseConfig* config,
@@ -47,16 +50,20 @@ plixSparseStatus oneCallSolve(plixSparseHandle handle, const plixSparseConfig* c
                               int n, int nnz, const T* a, const int* firstIndex,
                               const int* secondIndex, T* x, const T* b,
                               plixSparseResult* result) noexcept {
-    return runPlanSequence(
-        [handle](plixSparsePlan* plan) { return plixSparseCreatePlan(handle, plan); },
-        [](plixSparsePlan plan) { return plixSparseDestroyPlan(plan); },
-        [&](plixSparsePlan plan) {
-            return SetData(handle, plan, formatOpts, n, nnz, a, firstIndex, secondIndex, x, b);
-        },
-        [&](plixSparsePlan plan) { return SetPlatform(handle, plan, platformOpts); },
-        [&](plixSparsePlan plan) { return SetSolver(handle, plan, solverOpts); },
-        [&](plixSparsePlan plan) { return SetPreconditioner(handle, plan, precondOpts); },
-        [&](plixSparsePlan plan) { return plixSparseExecutePlan(handle, plan, config, result); });
+    return runAsOneJob(handle, [&] {
+        return runPlanSequence(
+            [&](plixSparsePlan* plan) { return plixSparseCreatePlan(handle, plan); },
+            [](plixSparsePlan plan) { return plixSparseDestroyPlan(plan); },
+            [&](plixSparsePlan plan) {
+                return SetData(handle, plan, formatOpts, n, nnz, a, firstIndex, secondIndex, x, b);
+            },
+            [&](plixSparsePlan plan) { return SetPlatform(handle, plan, platformOpts); },
+            [&](plixSparsePlan plan) { return SetSolver(handle, plan, solverOpts); },
+            [&](plixSparsePlan plan) { return SetPreconditioner(handle, plan, precondOpts); },
+            [&](plixSparsePlan plan) {
+                return plixSparseExecutePlan(handle, plan, config, result);
+            });
+    });
 }
 
 }  // namespace Iterative
