@@ -220,6 +220,11 @@ HostVectorAlloc<T>::HostVectorAlloc(int size, int increment, std::shared_ptr<Vec
 }
 
 template <class T>
+void HostVectorAlloc<T>::clear() {
+    zeroFill(storage_, static_cast<long long>(size_) * increment_);
+}
+
+template <class T>
 HostVectorAlloc<T>::~HostVectorAlloc() {
     if (store_ && storage_)
         store_->give(storage_, static_cast<std::size_t>(size_) * increment_ * sizeof(T));

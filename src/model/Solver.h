@@ -1,5 +1,6 @@
 #pragma once
 // Solver interface with the run state every Krylov method shares.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,19 +148,33 @@ protected:
     }
 };
 
-// Work vectors of one solve, released however the solve ends.
+// Work vectors of one solve, zero-filled, given back to the platform however
+// the solve ends.
 template <class T>
 class SolverWorkspace {
 public:
     explicit SolverWorkspace(Platform& platform) : platform_(platform) {}
+    SolverWorkspace(const SolverWorkspace&) = delete;
+    SolverWorkspace& operator=(const SolverWorkspace&) = delete;
+    ~SolverWorkspace() {
+        for (int i = 0; i < count_; ++i) platform_.giveWorkVector(std::move(held_[i]));
+        for (std::shared_ptr<Vector<T>>& v : more_) platform_.giveWorkVector(std::move(v));
+    }
     Vector<T>& allocate(int n) {
-        vectors_.push_back(platform_.newVector<T>(n));
-        return *vectors_.back();
+        std::shared_ptr<Vector<T>> v = platform_.takeWorkVector(static_cast<T*>(nullptr), n);
+        Vector<T>& out = *v;
+        if (count_ < kHeld) held_[count_++] = std::move(v);
+        else more_.push_back(std::move(v));
+        return out;
     }
 
 private:
+    // Enough for every method's own vectors, without an allocation.
+    static constexpr int kHeld = 16;
     Platform& platform_;
-    std::vector<std::shared_ptr<Vector<T>>> vectors_;
+    std::array<std::shared_ptr<Vector<T>>, kHeld> held_;
+    int count_ = 0;
+    std::vector<std::shared_ptr<Vector<T>>> more_;
 };
 
 // Declares the four typed runs and forwards them to solveT<T>.
