@@ -77,7 +77,7 @@ private:
     std::tuple<WorkVectors<float>, WorkVectors<double>, WorkVectors<plix::Complex<float>>,
                WorkVectors<plix::Complex<double>>>
         work_;
-    static constexpr std::size_t kWorkVectors = 16;
+    static constexpr std::size_t kWorkVectors = VectorStore::kMaxBlocks;
     // Per value type, the permutation kept beside a reordered matrix.
     std::array<std::shared_ptr<const std::vector<int>>, 4> permutations_;
 };

@@ -41,15 +41,12 @@ void Bicgstabl::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, con
     Vector<T>& d = work.allocate(n);
     Vector<T>& t = work.allocate(n);
     // The cycle's directions U_j and residuals R_j; U_0 is u and R_0 is r themselves.
-    std::vector<std::shared_ptr<Vector<T>>> extra;
     std::vector<Vector<T>*> U(l + 1), R(l + 1);
     U[0] = &u;
     R[0] = &r;
     for (int j = 1; j <= l; ++j) {
-        extra.push_back(platform.newVector<T>(n));
-        U[j] = extra.back().get();
-        extra.push_back(platform.newVector<T>(n));
-        R[j] = extra.back().get();
+        U[j] = &work.allocate(n);
+        R[j] = &work.allocate(n);
     }
     std::vector<T> sigma(l + 1), gamma(l + 1), gamma1(l + 1), gamma2(l + 1);
     HostDenseMatrixAlloc<T> tau(l + 1, l + 1, IndexBase::zero);

@@ -52,12 +52,10 @@ void Gmres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const V
     HostVectorAlloc<T> s(m + 1, 1);
     HostVectorAlloc<T> y(m, 1);
     std::vector<T> cs(m + 1), sn(m + 1);
-    std::vector<std::shared_ptr<Vector<T>>> V;
-    V.reserve(m + 1);
-    for (int i = 0; i <= m; ++i) V.push_back(platform.newVector<T>(n));
-    std::vector<const Vector<T>*> basis;
-    for (const auto& v : V) basis.push_back(v.get());
     SolverWorkspace<T> work(platform);
+    std::vector<Vector<T>*> V(m + 1);
+    std::vector<const Vector<T>*> basis(m + 1);
+    for (int i = 0; i <= m; ++i) basis[i] = V[i] = &work.allocate(n);
     // u: the residual b - A x, and inside a cycle the products A V_j
     Vector<T>& u = work.allocate(n);
     const plixSparseConfig& config = *this->config();
