@@ -82,11 +82,6 @@ public:
         stop(x, plixSparseBrokenDown);
     }
     bool stopped() const { return stopped_; }
-    // Ends a run that has nothing to hand back (no solver).
-    void endRun(plixSparseFlag flag) {
-        stopped_ = true;
-        flag_ = flag;
-    }
     // The flag of the run's stop.
     plixSparseFlag flag() const { return flag_; }
     template <class T>
@@ -145,6 +140,11 @@ protected:
     void beginRun() {
         stopped_ = false;
         flag_ = plixSparseUnknownIterationError;
+    }
+    // Ends a run that has nothing to hand back (no solver).
+    void endRun(plixSparseFlag flag) {
+        stopped_ = true;
+        flag_ = flag;
     }
 };
 
