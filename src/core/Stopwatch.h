@@ -1,29 +1,35 @@
 #pragma once
-// Wall-clock stopwatch in seconds, and finiteness tests.
-#include <memory>
+// Elapsed-time stopwatch in seconds, and finiteness tests.
+#include <chrono>
+#include <cmath>
 
 #include "core/Complex.h"
 
 namespace Iterative {
 
+// Reads the monotonic clock: no allocation, nanosecond ticks.
 class Stopwatch {
 public:
-    Stopwatch();
-    ~Stopwatch();
+    Stopwatch() : start_(Clock::now()) {}
     Stopwatch(const Stopwatch&) = delete;
     Stopwatch& operator=(const Stopwatch&) = delete;
-    void restart();
-    double elapsedSeconds() const;
-
-    struct Start;
+    void restart() { start_ = Clock::now(); }
+    double elapsedSeconds() const {
+        return std::chrono::duration<double>(Clock::now() - start_).count();
+    }
 
 private:
-    std::unique_ptr<Start> start_;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start_;
 };
 
-bool isFinite(float v);
-bool isFinite(double v);
-bool isFinite(const plix::Complex<float>& v);
-bool isFinite(const plix::Complex<double>& v);
+inline bool isFinite(float v) { return std::fabs(v) <= 3.4028234663852886e38f; }
+inline bool isFinite(double v) { return std::fabs(v) <= 1.7976931348623157e308; }
+inline bool isFinite(const plix::Complex<float>& v) {
+    return isFinite(v.real()) && isFinite(v.imag());
+}
+inline bool isFinite(const plix::Complex<double>& v) {
+    return isFinite(v.real()) && isFinite(v.imag());
+}
 
 }  // namespace Iterative

@@ -188,6 +188,28 @@ void HostPlatform::deliver(T* x) {
     std::shared_ptr<Vector<T>> HostPlatform::createVector(T*, int n) {                      \
         return std::make_shared<HostVectorAlloc<T>>(n, 1, store_);                          \
     }                                                                                       \
+    std::shared_ptr<Vector<T>> HostPlatform::takeWorkVector(T*, int n) {                    \
+        WorkVectors<T>& kept = std::get<WorkVectors<T>>(work_);                             \
+        for (auto it = kept.rbegin(); it != kept.rend(); ++it) {                            \
+            if ((*it)->size() != n) continue;                                               \
+            std::shared_ptr<HostVectorAlloc<T>> v = std::move(*it);                         \
+            kept.erase(std::next(it).base());                                               \
+            v->clear();                                                                     \
+            return v;                                                                       \
+        }                                                                                   \
+        return std::make_shared<HostVectorAlloc<T>>(n, 1, store_);                          \
+    }                                                                                       \
+    void HostPlatform::giveWorkVector(std::shared_ptr<Vector<T>> v) noexcept {              \
+        WorkVectors<T>& kept = std::get<WorkVectors<T>>(work_);                             \
+        auto* own = dynamic_cast<HostVectorAlloc<T>*>(v.get());                             \
+        if (!own || v.use_count() != 1 || kept.size() >= kWorkVectors) return;              \
+        try {                                                                               \
+            kept.reserve(kWorkVectors);                                                     \
+        } catch (...) {                                                                     \
+            return;                                                                         \
+        }                                                                                   \
+        kept.push_back(std::shared_ptr<HostVectorAlloc<T>>(std::move(v), own));             \
+    }                                                                                       \
     std::shared_ptr<CsrMatrix<T>> HostPlatform::createCsrMatrix(T*, int n, int nnz,         \
                                                                 IndexBase base) {           \
         return std::make_shared<HostCsrMatrixAlloc<T>>(n, n, nnz, base);                    \

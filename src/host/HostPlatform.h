@@ -6,8 +6,10 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "host/HostVector.h"
 #include "host/VectorStore.h"
 #include "model/Platform.h"
 #include "plix_sparse.h"
@@ -36,6 +38,8 @@ public:
     void storeSolution(CscDataFormat<T>& data) override;                                      \
     void beforeSolve(DataFormat<T>& data) override;                                           \
     std::shared_ptr<Vector<T>> createVector(T* typeTag, int n) override;                      \
+    std::shared_ptr<Vector<T>> takeWorkVector(T* typeTag, int n) override;                    \
+    void giveWorkVector(std::shared_ptr<Vector<T>> v) noexcept override;                      \
     std::shared_ptr<CsrMatrix<T>> createCsrMatrix(T* typeTag, int n, int nnz, IndexBase base) \
         override;
     PLIX_FOR_EACH_VALUE_TYPE(PLIX_HOST_PLATFORM_TYPED_OPS)
@@ -66,6 +70,14 @@ private:
     plixSparseHostOptions options_;
     // The solvers' work vectors, kept from one solve for the next.
     std::shared_ptr<VectorStore> store_ = std::make_shared<VectorStore>();
+    // Per value type, the work vectors of past solves, for the next ones; the
+    // platform runs one solve at a time.
+    template <class T>
+    using WorkVectors = std::vector<std::shared_ptr<HostVectorAlloc<T>>>;
+    std::tuple<WorkVectors<float>, WorkVectors<double>, WorkVectors<plix::Complex<float>>,
+               WorkVectors<plix::Complex<double>>>
+        work_;
+    static constexpr std::size_t kWorkVectors = VectorStore::kMaxBlocks;
     // Per value type, the permutation kept beside a reordered matrix.
     std::array<std::shared_ptr<const std::vector<int>>, 4> permutations_;
 };

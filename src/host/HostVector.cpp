@@ -15,11 +15,11 @@ namespace Iterative {
 
 namespace {
 
-// Zeroed in parallel with the kernels' static partition, so each page starts
-// near the thread that works on it.
+// Written in parallel with the kernels' static partition above their
+// threshold, so each page starts near the thread that works on it.
 template <class T>
-void zeroFill(T* p, long long count) {
-    plix::parallelFor(count, count >= 65536, [&](long long i) { p[i] = T(0); });
+void fillElements(T* p, long long count, T value) {
+    plix::parallelFor(count, count >= 65536, [&](long long i) { p[i] = value; });
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ T* allocateZeroed(long long count) {
     const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(T);
     T* p = static_cast<T*>(::operator new(bytes, std::align_val_t(kStorageAlignment)));
     plix::adviseHugePages(p, bytes);
-    zeroFill(p, count);
+    fillElements(p, count, T(0));
     return p;
 }
 
@@ -44,9 +44,7 @@ void releaseZeroed(T* p) {
 
 template <class T>
 void HostVector<T>::fill(T value) {
-    T* p = hostData(*this);
-    const int n = this->size();
-    for (int i = 0; i < n; ++i) p[i] = value;
+    fillElements(hostData(*this), this->size(), value);
 }
 
 template <class T>
@@ -212,11 +210,16 @@ HostVectorAlloc<T>::HostVectorAlloc(int size, int increment, std::shared_ptr<Vec
     if (store_ && count > 0) {
         storage_ = static_cast<T*>(store_->take(static_cast<std::size_t>(count) * sizeof(T)));
         if (storage_) {
-            zeroFill(storage_, count);
+            fillElements(storage_, count, T(0));
             return;
         }
     }
     storage_ = allocateZeroed<T>(count);
+}
+
+template <class T>
+void HostVectorAlloc<T>::clear() {
+    fillElements(storage_, static_cast<long long>(size_) * increment_, T(0));
 }
 
 template <class T>

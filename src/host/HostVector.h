@@ -63,6 +63,8 @@ public:
     int increment() const override { return increment_; }
     T* data() override { return storage_; }
     const T* data() const override { return storage_; }
+    // Zero-fills the storage again, as it was made.
+    void clear();
 
 private:
     int size_;

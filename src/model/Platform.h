@@ -23,6 +23,12 @@ namespace Iterative {
     /* Called by the execute driver right before every solve (after any load). */     \
     virtual void beforeSolve(DataFormat<T>&) {}                                       \
     virtual std::shared_ptr<Vector<T>> createVector(T* typeTag, int n) = 0;           \
+    /* A zero-filled work vector of a solve, and its return when the solve ends: */   \
+    /* a platform may keep the returned ones for its next solves. */                  \
+    virtual std::shared_ptr<Vector<T>> takeWorkVector(T* typeTag, int n) {            \
+        return createVector(typeTag, n);                                              \
+    }                                                                                 \
+    virtual void giveWorkVector(std::shared_ptr<Vector<T>>) noexcept {}               \
     virtual std::shared_ptr<CsrMatrix<T>> createCsrMatrix(T* typeTag, int n, int nnz, \
                                                           IndexBase base) = 0;
 

@@ -1,5 +1,6 @@
 #pragma once
 // Solver interface with the run state every Krylov method shares.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,16 +23,27 @@ public:
     virtual ~Solver() = default;
     virtual void validateOptions() = 0;
     virtual std::string name() const = 0;
-    // Each solve ends by throwing a plixSparseFlag; b is only read.
-    virtual void solve(Platform& platform, Preconditioner& pc, Matrix<float>& A,
-                       const Vector<float>& b, Vector<float>& x) = 0;
-    virtual void solve(Platform& platform, Preconditioner& pc, Matrix<double>& A,
-                       const Vector<double>& b, Vector<double>& x) = 0;
-    virtual void solve(Platform& platform, Preconditioner& pc, Matrix<plix::Complex<float>>& A,
-                       const Vector<plix::Complex<float>>& b, Vector<plix::Complex<float>>& x) = 0;
-    virtual void solve(Platform& platform, Preconditioner& pc, Matrix<plix::Complex<double>>& A,
-                       const Vector<plix::Complex<double>>& b,
-                       Vector<plix::Complex<double>>& x) = 0;
+    // Each run ends with a stop and returns its flag (plixSparseUnknownIterationError
+    // when a method returned without one); b is only read.
+    virtual plixSparseFlag run(Platform& platform, Preconditioner& pc, Matrix<float>& A,
+                               const Vector<float>& b, Vector<float>& x) = 0;
+    virtual plixSparseFlag run(Platform& platform, Preconditioner& pc, Matrix<double>& A,
+                               const Vector<double>& b, Vector<double>& x) = 0;
+    virtual plixSparseFlag run(Platform& platform, Preconditioner& pc,
+                               Matrix<plix::Complex<float>>& A,
+                               const Vector<plix::Complex<float>>& b,
+                               Vector<plix::Complex<float>>& x) = 0;
+    virtual plixSparseFlag run(Platform& platform, Preconditioner& pc,
+                               Matrix<plix::Complex<double>>& A,
+                               const Vector<plix::Complex<double>>& b,
+                               Vector<plix::Complex<double>>& x) = 0;
+    // run, ending by throwing the flag of its stop (returning without one).
+    template <class T>
+    void solve(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vector<T>& b,
+               Vector<T>& x) {
+        const plixSparseFlag flag = run(platform, pc, A, b, x);
+        if (stopped_) throw flag;
+    }
 
     RunControl* control() const { return control_; }
     plixSparseConfig* config() const { return config_; }
@@ -44,26 +56,34 @@ public:
         config_ = result ? &result->config : nullptr;
     }
 
-    // Run bookkeeping shared by every method.
+    // Run bookkeeping shared by every method. Each step that can end the run
+    // returns whether it did: the method then returns at once.
     template <class T>
-    void initialResidual(const Matrix<T>& A, Vector<T>& x, const Vector<T>& b, Vector<T>& r);
+    [[nodiscard]] bool initialResidual(const Matrix<T>& A, Vector<T>& x, const Vector<T>& b,
+                                       Vector<T>& r);
     template <class T>
-    void updateResidual(Vector<T>& x, Vector<T>& r);
+    [[nodiscard]] bool updateResidual(Vector<T>& x, Vector<T>& r);
     // The same with ||r|| already computed (by a fused step).
     template <class T>
-    void updateResidual(Vector<T>& x, Vector<T>& r, double norm);
+    [[nodiscard]] bool updateResidual(Vector<T>& x, Vector<T>& r, double norm);
     void updateRelativeResidual();
     void recordResidual();
     template <class T>
     void trackBest(const Vector<T>& x);
+    // Stops at the first stopping test that holds.
     template <class T>
-    void checkStop(Vector<T>& x);
+    [[nodiscard]] bool checkStop(Vector<T>& x);
+    // Ends the run with flag: x and the record get their final state; the
+    // method returns at once.
     template <class T>
-    [[noreturn]] void stop(Vector<T>& x, plixSparseFlag flag);
+    void stop(Vector<T>& x, plixSparseFlag flag);
     template <class T>
-    [[noreturn]] void breakdown(Vector<T>& x) {
+    void breakdown(Vector<T>& x) {
         stop(x, plixSparseBrokenDown);
     }
+    bool stopped() const { return stopped_; }
+    // The flag of the run's stop.
+    plixSparseFlag flag() const { return flag_; }
     template <class T>
     void updateStagnation(const Vector<T>& x, T step, const Vector<T>& d);
     // ||b - A x|| of the run's A and b; b - A x is left in the run's residual vector.
@@ -76,7 +96,7 @@ public:
     // x := candidate as one more counted iteration, which ends the run;
     // otherwise nothing of the run changes.
     template <class T>
-    void acceptIfSolves(Vector<T>& x, const Vector<T>& candidate, Vector<T>& t);
+    [[nodiscard]] bool acceptIfSolves(Vector<T>& x, const Vector<T>& candidate, Vector<T>& t);
     // Whether the last residual update replaced a recurrence residual that met
     // a tolerance by the true b - A x, which fell short of it.
     bool residualReplaced() const { return residualKnown_; }
@@ -98,9 +118,9 @@ protected:
 
 private:
     template <class T>
-    void takeResidual(Vector<T>& x, bool known, double norm);
+    bool takeResidual(Vector<T>& x, bool known, double norm);
     template <class T>
-    void confirmConvergence(Vector<T>& x);
+    bool confirmConvergence(Vector<T>& x);
     template <class T>
     void reportTrueResidual(Vector<T>& x, bool restored);
     void setResidual(double absolute);
@@ -112,28 +132,58 @@ private:
     double refusedResidual_ = 0.0;
     // The reported residual is the true one of the current x.
     bool residualKnown_ = false;
+    bool stopped_ = false;
+    plixSparseFlag flag_ = plixSparseUnknownIterationError;
+
+protected:
+    // Starts a run: no stop taken yet.
+    void beginRun() {
+        stopped_ = false;
+        flag_ = plixSparseUnknownIterationError;
+    }
+    // Ends a run that has nothing to hand back (no solver).
+    void endRun(plixSparseFlag flag) {
+        stopped_ = true;
+        flag_ = flag;
+    }
 };
 
-// Work vectors of one solve, released however the solve ends.
+// Work vectors of one solve, zero-filled, given back to the platform however
+// the solve ends.
 template <class T>
 class SolverWorkspace {
 public:
     explicit SolverWorkspace(Platform& platform) : platform_(platform) {}
+    SolverWorkspace(const SolverWorkspace&) = delete;
+    SolverWorkspace& operator=(const SolverWorkspace&) = delete;
+    ~SolverWorkspace() {
+        for (int i = 0; i < count_; ++i) platform_.giveWorkVector(std::move(held_[i]));
+        for (std::shared_ptr<Vector<T>>& v : more_) platform_.giveWorkVector(std::move(v));
+    }
     Vector<T>& allocate(int n) {
-        vectors_.push_back(platform_.newVector<T>(n));
-        return *vectors_.back();
+        std::shared_ptr<Vector<T>> v = platform_.takeWorkVector(static_cast<T*>(nullptr), n);
+        Vector<T>& out = *v;
+        if (count_ < kHeld) held_[count_++] = std::move(v);
+        else more_.push_back(std::move(v));
+        return out;
     }
 
 private:
+    // Enough for every method's own vectors, without an allocation.
+    static constexpr int kHeld = 16;
     Platform& platform_;
-    std::vector<std::shared_ptr<Vector<T>>> vectors_;
+    std::array<std::shared_ptr<Vector<T>>, kHeld> held_;
+    int count_ = 0;
+    std::vector<std::shared_ptr<Vector<T>>> more_;
 };
 
-// Declares the four typed solves and forwards them to solveT<T>.
-#define PLIX_SOLVER_FORWARD_ONE(T)                                                       \
-    void solve(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vector<T>& b, \
-               Vector<T>& x) override {                                                  \
-        solveT<T>(platform, pc, A, b, x);                                                \
+// Declares the four typed runs and forwards them to solveT<T>.
+#define PLIX_SOLVER_FORWARD_ONE(T)                                                               \
+    plixSparseFlag run(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vector<T>& b, \
+                       Vector<T>& x) override {                                                  \
+        beginRun();                                                                              \
+        solveT<T>(platform, pc, A, b, x);                                                        \
+        return flag();                                                                           \
     }
 #define PLIX_SOLVER_FORWARD PLIX_FOR_EACH_VALUE_TYPE(PLIX_SOLVER_FORWARD_ONE)
 
@@ -146,8 +196,8 @@ public:
 
 private:
     template <class T>
-    [[noreturn]] void solveT(Platform&, Preconditioner&, Matrix<T>&, const Vector<T>&, Vector<T>&) {
-        throw plixSparseNoSolverSelected;
+    void solveT(Platform&, Preconditioner&, Matrix<T>&, const Vector<T>&, Vector<T>&) {
+        endRun(plixSparseNoSolverSelected);
     }
     plixSparseEmptyOptions options_;
 };

@@ -37,7 +37,7 @@ void Bicg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Ve
     Vector<T>& ztilde = work.allocate(n);
     int& iterations = result()->iterations;
 
-    initialResidual(A, x, b, r);
+    if (initialResidual(A, x, b, r)) return;
     // rtilde = r0
     rtilde.copy(r);
     T rhoOld = T(0);
@@ -56,7 +56,7 @@ void Bicg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Ve
         pc.apply(Operation::conjugateTranspose, rtilde, ztilde);
         // rho = rtilde^H z
         const T rho = z.dot(rtilde);
-        if (!isUsable(rho)) breakdown(x);
+        if (!isUsable(rho)) return breakdown(x);
         T pq;
         if (restart) {
             // p = z, ptilde = ztilde; q = A p, pq = ptilde^H A p
@@ -67,13 +67,13 @@ void Bicg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Ve
             // ptilde = ztilde + conj(beta) ptilde, p = z + beta p, beta = rho / rhoOld;
             // q = A p, pq = ptilde^H A p
             const T beta = divide(rho, rhoOld);
-            if (!isUsable(beta)) breakdown(x);
+            if (!isUsable(beta)) return breakdown(x);
             ptilde.aypx(conjugate(beta), ztilde);
             pq = A.aypxMultiplyDot(beta, z, p, q, ptilde);
         }
         // qtilde = A^H ptilde
         shadowMatrix.multiply(shadowOp, T(1), ptilde, T(0), qtilde);
-        if (!isUsable(pq)) breakdown(x);
+        if (!isUsable(pq)) return breakdown(x);
         // alpha = rho / pq
         const T alpha = divide(rho, pq);
         updateStagnation(x, alpha, p);
@@ -82,7 +82,7 @@ void Bicg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Ve
         rtilde.axpy(-conjugate(alpha), qtilde);
         ++iterations;
         rhoOld = rho;
-        updateResidual(x, r, rNorm);
+        if (updateResidual(x, r, rNorm)) return;
         restart = residualReplaced();
         // rtilde = r
         if (restart) rtilde.copy(r);

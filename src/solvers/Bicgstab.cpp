@@ -31,7 +31,7 @@ void Bicgstab::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, cons
     Vector<T>& t = work.allocate(n);
     int& iterations = result()->iterations;
 
-    initialResidual(A, x, b, r);
+    if (initialResidual(A, x, b, r)) return;
     // rhat = r0, fixed from here on
     rhat.copy(r);
     T rhoOld = T(0);
@@ -50,20 +50,20 @@ void Bicgstab::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, cons
     bool restart = true;
     for (;;) {
         if (restart) rho = r.dot(rhat);
-        if (!isUsable(rho)) breakdown(x);
+        if (!isUsable(rho)) return breakdown(x);
         if (restart) {
             // p = r
             p.copy(r);
         } else {
             // p = r + beta (p - omega v), beta = (alpha / omega) (rho / rhoOld)
             const T beta = divide(alpha, omega) * divide(rho, rhoOld);
-            if (!isUsable(beta)) breakdown(x);
+            if (!isUsable(beta)) return breakdown(x);
             p.axpyAypx(-omega, v, beta, r);
         }
         // phat = M^-1 p, v = A phat, alpha = rho / rhat^H v
         pc.apply(Operation::nonTranspose, p, phat);
         const T rv = A.multiplyDot(Operation::nonTranspose, T(1), phat, T(0), v, rhat);
-        if (!isUsable(rv)) breakdown(x);
+        if (!isUsable(rv)) return breakdown(x);
         alpha = divide(rho, rv);
         updateStagnation(x, alpha, phat);
         // s = r - alpha v
@@ -76,9 +76,9 @@ void Bicgstab::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, cons
         // down at beta if it does not stop.
         T tt, ts;
         A.multiplyDotPair(shat, t, r, tt, ts);
-        if (!isFinite(tt)) breakdown(x);
+        if (!isFinite(tt)) return breakdown(x);
         omega = scalar::isZero(tt) ? T(0) : divide(ts, tt);
-        if (!isFinite(omega)) breakdown(x);
+        if (!isFinite(omega)) return breakdown(x);
         // h = x + alpha phat
         x.axpy(alpha, phat);
         updateStagnation(x, omega, shat);
@@ -87,7 +87,7 @@ void Bicgstab::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, cons
         const double rNorm =
             static_cast<double>(x.axpyPairNrm2Dot(omega, shat, r, -omega, t, rhat, rho));
         ++iterations;
-        updateResidual(x, r, rNorm);
+        if (updateResidual(x, r, rNorm)) return;
         restart = residualReplaced();
     }
 }

@@ -41,22 +41,19 @@ void Bicgstabl::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, con
     Vector<T>& d = work.allocate(n);
     Vector<T>& t = work.allocate(n);
     // The cycle's directions U_j and residuals R_j; U_0 is u and R_0 is r themselves.
-    std::vector<std::shared_ptr<Vector<T>>> extra;
     std::vector<Vector<T>*> U(l + 1), R(l + 1);
     U[0] = &u;
     R[0] = &r;
     for (int j = 1; j <= l; ++j) {
-        extra.push_back(platform.newVector<T>(n));
-        U[j] = extra.back().get();
-        extra.push_back(platform.newVector<T>(n));
-        R[j] = extra.back().get();
+        U[j] = &work.allocate(n);
+        R[j] = &work.allocate(n);
     }
     std::vector<T> sigma(l + 1), gamma(l + 1), gamma1(l + 1), gamma2(l + 1);
     HostDenseMatrixAlloc<T> tau(l + 1, l + 1, IndexBase::zero);
     int& iterations = result()->iterations;
 
     u.fill(T(0));
-    initialResidual(A, x, b, r);
+    if (initialResidual(A, x, b, r)) return;
     // rt = r0, fixed from here on
     rt.copy(r);
     T rho0 = T(1);
@@ -71,7 +68,7 @@ void Bicgstabl::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, con
             pc.apply(Operation::nonTranspose, d, t);
             u.copy(x);
             u.axpy(T(1), t);
-            acceptIfSolves(x, u, r);
+            if (acceptIfSolves(x, u, r)) return;
         }
         breakdown(x);
     };
@@ -100,7 +97,7 @@ void Bicgstabl::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, con
         for (int j = 0; j < l; ++j) {
             // rho1 = rt^H R_j
             const T rho1 = R[j]->dot(rt);
-            if (!isUsable(rho0)) breakdownInCycle(j);
+            if (!isUsable(rho0)) return breakdownInCycle(j);
             // U_i = R_i - beta U_i, beta = alpha rho1 / rho0
             const T beta = divide(rho1, rho0) * alpha;
             for (int i = 0; i <= j; ++i) U[i]->aypx(-beta, *R[i]);
@@ -109,7 +106,7 @@ void Bicgstabl::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, con
             A.multiply(Operation::nonTranspose, T(1), t, T(0), *U[j + 1]);
             // alpha = rho1 / rt^H U_{j+1}
             const T delta = U[j + 1]->dot(rt);
-            if (!isUsable(delta)) breakdownInCycle(j);
+            if (!isUsable(delta)) return breakdownInCycle(j);
             alpha = divide(rho1, delta);
             // R_i = R_i - alpha U_{i+1}
             for (int i = 0; i <= j; ++i) R[i]->axpy(-alpha, *U[i + 1]);
@@ -125,7 +122,7 @@ void Bicgstabl::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, con
                 pc.apply(Operation::nonTranspose, d, t);
                 U[l]->copy(x);
                 U[l]->axpy(T(1), t);
-                acceptIfSolves(x, *U[l], *R[l]);
+                if (acceptIfSolves(x, *U[l], *R[l])) return;
             }
         }
         // Modified Gram-Schmidt on R_1 .. R_l with the minimal-residual coefficients
@@ -138,7 +135,7 @@ void Bicgstabl::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, con
             }
             // sigma_j = R_j^H R_j, gamma'_j = R_j^H R_0 / sigma_j
             sigma[j] = R[j]->dot(*R[j]);
-            if (!isUsable(sigma[j])) breakdownInCycle(l);
+            if (!isUsable(sigma[j])) return breakdownInCycle(l);
             gamma1[j] = divide(R[0]->dot(*R[j]), sigma[j]);
         }
         if (l > 0) {
@@ -174,7 +171,7 @@ void Bicgstabl::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, con
         pc.apply(Operation::nonTranspose, d, t);
         x.axpy(T(1), t);
         ++iterations;
-        updateResidual(x, r);
+        if (updateResidual(x, r)) return;
         if (residualReplaced()) restart();
     }
 }

@@ -26,7 +26,7 @@ void Cg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vect
     Vector<T>& z = work.allocate(n);
     int& iterations = result()->iterations;
 
-    initialResidual(A, x, b, r);
+    if (initialResidual(A, x, b, r)) return;
     T rho = T(0), rhoOld = T(0);
     // A preconditioner that applies M^-1 in the pass updating x and r gives z
     // and rho with it; any other is applied at the start of the next pass,
@@ -43,7 +43,7 @@ void Cg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vect
         if (restart || !applyInUpdate) {
             // z = M^-1 r, rho = r^H z
             rho = pc.applyDot(Operation::nonTranspose, r, z, r);
-            if (!isUsable(rho)) breakdown(x);
+            if (!isUsable(rho)) return breakdown(x);
         }
         T pq;
         if (restart) {
@@ -53,14 +53,14 @@ void Cg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vect
         } else {
             // p = z + beta p, beta = rho / rhoOld; q = A p, pq = p^H q
             const T beta = divide(rho, rhoOld);
-            if (!isUsable(beta)) breakdown(x);
+            if (!isUsable(beta)) return breakdown(x);
             pq = A.aypxMultiplyDot(beta, z, p, q, p);
         }
         // pq is positive for a positive definite A
-        if (!isFinite(pq) || !(scalar::realPart(pq) > 0)) breakdown(x);
+        if (!isFinite(pq) || !(scalar::realPart(pq) > 0)) return breakdown(x);
         // alpha = rho / pq
         const T alpha = divide(rho, pq);
-        if (!isFinite(alpha)) breakdown(x);
+        if (!isFinite(alpha)) return breakdown(x);
         updateStagnation(x, alpha, p);
         // x = x + alpha p, r = r - alpha q, and ||r||; z = M^-1 r and rho = r^H z
         // in the same pass where the preconditioner applies there
@@ -69,9 +69,9 @@ void Cg::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const Vect
             applyInUpdate ? pc.axpyPairNrm2ApplyDot(x, alpha, p, r, -alpha, q, z, rho)
                           : x.axpyPairNrm2(alpha, p, r, -alpha, q));
         ++iterations;
-        updateResidual(x, r, rNorm);
+        if (updateResidual(x, r, rNorm)) return;
         restart = residualReplaced();
-        if (applyInUpdate && !restart && !isUsable(rho)) breakdown(x);
+        if (applyInUpdate && !restart && !isUsable(rho)) return breakdown(x);
     }
 }
 

@@ -52,18 +52,16 @@ void Gmres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const V
     HostVectorAlloc<T> s(m + 1, 1);
     HostVectorAlloc<T> y(m, 1);
     std::vector<T> cs(m + 1), sn(m + 1);
-    std::vector<std::shared_ptr<Vector<T>>> V;
-    V.reserve(m + 1);
-    for (int i = 0; i <= m; ++i) V.push_back(platform.newVector<T>(n));
-    std::vector<const Vector<T>*> basis;
-    for (const auto& v : V) basis.push_back(v.get());
     SolverWorkspace<T> work(platform);
+    std::vector<Vector<T>*> V(m + 1);
+    std::vector<const Vector<T>*> basis(m + 1);
+    for (int i = 0; i <= m; ++i) basis[i] = V[i] = &work.allocate(n);
     // u: the residual b - A x, and inside a cycle the products A V_j
     Vector<T>& u = work.allocate(n);
     const plixSparseConfig& config = *this->config();
     plixSparseResult& result = *this->result();
 
-    initialResidual(A, x, b, u);
+    if (initialResidual(A, x, b, u)) return;
     // per cycle of k steps: A and M^-1 k + 1 times each, (2k^2 + 10k + 13)n values
     // (orthogonalisation of step j: the first dot 2n, none when the
     // preconditioner's product makes it, j axpys each with the next
@@ -78,7 +76,7 @@ void Gmres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const V
             pc.apply(Operation::nonTranspose, u, *V[0]);
             const R beta = V[0]->nrm2();
             // u is not yet small enough, so M^-1 u = 0 leaves nothing to build on
-            if (!(beta > 0) || !isFinite(beta)) breakdown(x);
+            if (!(beta > 0) || !isFinite(beta)) return breakdown(x);
             V[0]->scale(T(R(1) / beta));
             s.fill(T(0));
             *s.element(0) = T(beta);
@@ -127,7 +125,7 @@ void Gmres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const V
                 if (static_cast<double>(magnitude(*s.element(j + 1))) <= target || k == m) break;
             }
             // A M^-1 annihilates the residual: GMRES cannot go on.
-            if (k == 0) breakdown(x);
+            if (k == 0) return breakdown(x);
             // y = R^-1 s over the leading k x k triangle
             HostVectorRef<T> yk(k, y.data(), 1);
             H.triangularSolve(FillMode::upper, Operation::nonTranspose, DiagonalType::nonUnit, s,
@@ -139,7 +137,7 @@ void Gmres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const V
         A.multiply(Operation::nonTranspose, T(1), x, T(0), u);
         u.aypx(T(-1), b);
         ++result.iterations;
-        updateResidual(x, u);
+        if (updateResidual(x, u)) return;
     }
 }
 

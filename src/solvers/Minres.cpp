@@ -62,7 +62,7 @@ void Minres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const 
     Vector<T>* aw1 = &work.allocate(n);
     int& iterations = result()->iterations;
 
-    initialResidual(A, x, b, r);
+    if (initialResidual(A, x, b, r)) return;
 
     // The Lanczos process runs from r: from the initial residual, and again
     // from the true residual after a refused claim of convergence.
@@ -72,7 +72,7 @@ void Minres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const 
         r2->copy(r);
         pc.apply(Operation::nonTranspose, *r2, *y);
         const T beta1sq = y->dot(*r2);
-        if (classify(beta1sq) != LanczosNorm::positive) breakdown(x);
+        if (classify(beta1sq) != LanczosNorm::positive) return breakdown(x);
         const T beta1 = std::sqrt(beta1sq);
         // v = y / beta1, y = A v, z = y
         v->copy(*y);
@@ -89,11 +89,11 @@ void Minres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const 
         pc.apply(Operation::nonTranspose, *r2, *y);
         const T betasq1 = y->dot(*r2);
         const LanczosNorm first = classify(betasq1);
-        if (first == LanczosNorm::broken) breakdown(x);
+        if (first == LanczosNorm::broken) return breakdown(x);
         T beta = first == LanczosNorm::exhausted ? T(0) : std::sqrt(betasq1);
         // first rotation
         T gamma = pythag(alfa, beta);
-        if (!scalar::isUsable(gamma)) breakdown(x);
+        if (!scalar::isUsable(gamma)) return breakdown(x);
         T dbar = beta;
         T epsln = T(0);
         // w2 = 0, aw2 = 0, w = v / gamma, aw = z / gamma
@@ -114,8 +114,8 @@ void Minres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const 
         if (first == LanczosNorm::exhausted) {
             // The step solved the system within an invariant space: report it.
             ++iterations;
-            updateResidual(x, r);
-            breakdown(x);
+            if (updateResidual(x, r)) return;
+            return breakdown(x);
         }
         T oldb = beta1;
 
@@ -145,7 +145,7 @@ void Minres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const 
             // betaNew = sqrt(r2^H y); zero: the space is exhausted and this is the last step
             const T betasq = y->dot(*r2);
             const LanczosNorm norm = classify(betasq);
-            if (norm == LanczosNorm::broken) breakdown(x);
+            if (norm == LanczosNorm::broken) return breakdown(x);
             const T betaNew = norm == LanczosNorm::exhausted ? T(0) : std::sqrt(betasq);
             // delta = cs dbar + sn alfa
             const T delta = cs * dbar + sn * alfa;
@@ -164,22 +164,22 @@ void Minres::solveT(Platform& platform, Preconditioner& pc, Matrix<T>& A, const 
             // gamma = sqrt(gbar^2 + betaNew^2), w = w / gamma, aw = aw / gamma
             gamma = pythag(gbar, betaNew);
             // a complex gamma may vanish or overflow: x must stay finite
-            if (!scalar::isUsable(gamma)) breakdown(x);
+            if (!scalar::isUsable(gamma)) return breakdown(x);
             w->scale(divide(T(1), gamma));
             aw->scale(divide(T(1), gamma));
             // cs = gbar / gamma, sn = betaNew / gamma, phi = cs phibar
             cs = divide(gbar, gamma);
             sn = divide(betaNew, gamma);
             phi = cs * phibar;
-            if (!isFinite(phi)) breakdown(x);
+            if (!isFinite(phi)) return breakdown(x);
             updateStagnation(x, phi, *w);
             // x = x + phi w, phibar = sn phibar, r = r - phi aw
             x.axpy(phi, *w);
             phibar = phibar * sn;
             r.axpy(-phi, *aw);
             ++iterations;
-            updateResidual(x, r);
-            if (norm == LanczosNorm::exhausted) breakdown(x);
+            if (updateResidual(x, r)) return;
+            if (norm == LanczosNorm::exhausted) return breakdown(x);
             // a refused claim of convergence replaced r by b - A x: Lanczos starts again from it
             if (residualReplaced()) break;
             oldb = beta;

@@ -15,7 +15,7 @@ NoSolver::NoSolver(const plixSparseEmptyOptions* opts) {
 }
 
 template <class T>
-void Solver::initialResidual(const Matrix<T>& A, Vector<T>& x, const Vector<T>& b, Vector<T>& r) {
+bool Solver::initialResidual(const Matrix<T>& A, Vector<T>& x, const Vector<T>& b, Vector<T>& r) {
     stagnationCounter_ = 0;
     bestIteration_ = 0;
     bestResidual_ = DBL_MAX;
@@ -33,32 +33,32 @@ void Solver::initialResidual(const Matrix<T>& A, Vector<T>& x, const Vector<T>& 
         x.fill(T(0));
         r.copy(b);
     }
-    takeResidual(x, true, static_cast<double>(r.nrm2()));
+    return takeResidual(x, true, static_cast<double>(r.nrm2()));
 }
 
 template <class T>
-void Solver::updateResidual(Vector<T>& x, Vector<T>& r) {
-    takeResidual(x, false, static_cast<double>(r.nrm2()));
+bool Solver::updateResidual(Vector<T>& x, Vector<T>& r) {
+    return takeResidual(x, false, static_cast<double>(r.nrm2()));
 }
 
 template <class T>
-void Solver::updateResidual(Vector<T>& x, [[maybe_unused]] Vector<T>& r, double norm) {
-    takeResidual(x, false, norm);
+bool Solver::updateResidual(Vector<T>& x, [[maybe_unused]] Vector<T>& r, double norm) {
+    return takeResidual(x, false, norm);
 }
 
 // known: r is b - A x itself, not a recurrence for it. A recurrence
 // residual that meets a tolerance is replaced by the true one, and only that
 // one can end the run as converged.
 template <class T>
-void Solver::takeResidual(Vector<T>& x, bool known, double norm) {
+bool Solver::takeResidual(Vector<T>& x, bool known, double norm) {
     result_->absoluteResidual = norm;
     if (result_->iterations == 0) result_->initialResidual = result_->absoluteResidual;
     updateRelativeResidual();
     residualKnown_ = known;
-    if (!known && meetsTolerance(result_->absoluteResidual)) confirmConvergence(x);
+    if (!known && meetsTolerance(result_->absoluteResidual) && confirmConvergence(x)) return true;
     if (config_->residualVector) recordResidual();
     if (config_->useBestAnswer) trackBest(x);
-    checkStop(x);
+    return checkStop(x);
 }
 
 // A recurrence residual that meets a tolerance is checked against b - A x.
@@ -66,17 +66,17 @@ void Solver::takeResidual(Vector<T>& x, bool known, double norm) {
 // trueResidual); when it no longer falls between two such checks, the
 // precision is exhausted.
 template <class T>
-void Solver::confirmConvergence(Vector<T>& x) {
+bool Solver::confirmConvergence(Vector<T>& x) {
     const double actual = trueResidual(x);
     setResidual(actual);
     residualKnown_ = true;
-    if (meetsTolerance(actual)) return;
+    if (meetsTolerance(actual)) return false;
     const bool falling = actual < refusedResidual_;
     refusedResidual_ = actual;
-    if (!falling && config_->useStagnationCheck) {
-        if (config_->residualVector) recordResidual();
-        stop(x, plixSparseStagnated);
-    }
+    if (falling || !config_->useStagnationCheck) return false;
+    if (config_->residualVector) recordResidual();
+    stop(x, plixSparseStagnated);
+    return true;
 }
 
 template <class T>
@@ -97,12 +97,12 @@ double Solver::trueResidual(const Vector<T>& x, Vector<T>& t) {
 }
 
 template <class T>
-void Solver::acceptIfSolves(Vector<T>& x, const Vector<T>& candidate, Vector<T>& t) {
+bool Solver::acceptIfSolves(Vector<T>& x, const Vector<T>& candidate, Vector<T>& t) {
     const double actual = trueResidual(candidate, t);
-    if (!meetsTolerance(actual)) return;
+    if (!meetsTolerance(actual)) return false;
     x.copy(candidate);
     ++result_->iterations;
-    takeResidual(x, true, actual);
+    return takeResidual(x, true, actual);
 }
 
 bool Solver::meetsTolerance(double absoluteResidual) const {
@@ -145,19 +145,22 @@ void Solver::trackBest(const Vector<T>& x) {
 }
 
 template <class T>
-void Solver::checkStop(Vector<T>& x) {
+bool Solver::checkStop(Vector<T>& x) {
     const plixSparseConfig& c = *config_;
     const plixSparseResult& r = *result_;
-    if (r.relativeResidual <= c.relativeTolerance) stop(x, plixSparseConvergedRelative);
-    if (r.absoluteResidual <= c.absoluteTolerance) stop(x, plixSparseConvergedAbsolute);
-    if (r.relativeResidual >= c.divergenceTolerance) stop(x, plixSparseDiverged);
-    if (r.iterations >= c.maxIterations) stop(x, plixSparseMaxIterationsReached);
-    if (stagnationCounter_ > 4) stop(x, plixSparseStagnated);
-    if (c.maxRuntime != 0.0 && stopwatch_.elapsedSeconds() >= c.maxRuntime) {
-        stop(x, plixSparseMaxRuntimeExceeded);
-    }
+    plixSparseFlag flag;
+    if (r.relativeResidual <= c.relativeTolerance) flag = plixSparseConvergedRelative;
+    else if (r.absoluteResidual <= c.absoluteTolerance) flag = plixSparseConvergedAbsolute;
+    else if (r.relativeResidual >= c.divergenceTolerance) flag = plixSparseDiverged;
+    else if (r.iterations >= c.maxIterations) flag = plixSparseMaxIterationsReached;
+    else if (stagnationCounter_ > 4) flag = plixSparseStagnated;
+    else if (c.maxRuntime != 0.0 && stopwatch_.elapsedSeconds() >= c.maxRuntime)
+        flag = plixSparseMaxRuntimeExceeded;
     // Without a handle (a solver driven directly) nobody can interrupt.
-    if (control_ && control_->takeInterrupt()) stop(x, plixSparseInterrupted);
+    else if (control_ && control_->takeInterrupt()) flag = plixSparseInterrupted;
+    else return false;
+    stop(x, flag);
+    return true;
 }
 
 template <class T>
@@ -176,7 +179,8 @@ void Solver::stop(Vector<T>& x, plixSparseFlag flag) {
     runMatrix_ = nullptr;
     runRhs_ = nullptr;
     runResidual_ = nullptr;
-    throw flag;
+    stopped_ = true;
+    flag_ = flag;
 }
 
 // The x handed back is finite, and the residual reported is its own.
@@ -214,16 +218,16 @@ void Solver::updateStagnation(const Vector<T>& x, T step, const Vector<T>& d) {
 }
 
 #define PLIX_INSTANTIATE_BOOKKEEPING(T)                                                      \
-    template void Solver::initialResidual<T>(const Matrix<T>&, Vector<T>&, const Vector<T>&, \
+    template bool Solver::initialResidual<T>(const Matrix<T>&, Vector<T>&, const Vector<T>&, \
                                              Vector<T>&);                                    \
-    template void Solver::updateResidual<T>(Vector<T>&, Vector<T>&);                         \
-    template void Solver::updateResidual<T>(Vector<T>&, Vector<T>&, double);                 \
+    template bool Solver::updateResidual<T>(Vector<T>&, Vector<T>&);                         \
+    template bool Solver::updateResidual<T>(Vector<T>&, Vector<T>&, double);                 \
     template double Solver::trueResidual<T>(const Vector<T>&);                               \
     template double Solver::trueResidual<T>(const Vector<T>&, Vector<T>&);                   \
-    template void Solver::acceptIfSolves<T>(Vector<T>&, const Vector<T>&, Vector<T>&);       \
-    template void Solver::takeResidual<T>(Vector<T>&, bool, double);                         \
+    template bool Solver::acceptIfSolves<T>(Vector<T>&, const Vector<T>&, Vector<T>&);       \
+    template bool Solver::takeResidual<T>(Vector<T>&, bool, double);                         \
     template void Solver::trackBest<T>(const Vector<T>&);                                    \
-    template void Solver::checkStop<T>(Vector<T>&);                                          \
+    template bool Solver::checkStop<T>(Vector<T>&);                                          \
     template void Solver::stop<T>(Vector<T>&, plixSparseFlag);                               \
     template void Solver::updateStagnation<T>(const Vector<T>&, T, const Vector<T>&);
 PLIX_FOR_EACH_VALUE_TYPE(PLIX_INSTANTIATE_BOOKKEEPING)

@@ -34,15 +34,8 @@ struct Bookkeeper {
         x.fill(T(1));
         d.fill(T(1));
     }
-    // The flag checkStop throws, or -1 when it returns.
-    int check() {
-        try {
-            solver.checkStop<T>(x);
-        } catch (plixSparseFlag f) {
-            return int(f);
-        }
-        return -1;
-    }
+    // The flag of the stop checkStop takes, or -1 when the run goes on.
+    int check() { return solver.checkStop<T>(x) ? int(solver.flag()) : -1; }
     // ||x|| = ||d|| = 2, so a step of modulus below eps stagnates.
     void step(T s) { solver.updateStagnation<T>(x, s, d); }
     void stagnate(int count) {
@@ -211,11 +204,9 @@ TEST(BestIterate, SmallestResidualWinsTiesKeepTheEarlierAndNanNeverQualifies) {
         }
         const int last = int(k.residuals.size()) - 1;
         b.result.relativeResidual = 123.0;
-        try {
-            b.solver.stop<double>(b.x, plixSparseMaxIterationsReached);
-        } catch (plixSparseFlag f) {
-            EXPECT_EQ(f, plixSparseMaxIterationsReached);
-        }
+        b.solver.stop<double>(b.x, plixSparseMaxIterationsReached);
+        EXPECT_TRUE(b.solver.stopped());
+        EXPECT_EQ(b.solver.flag(), plixSparseMaxIterationsReached);
         if (k.best < 0) {
             // nothing kept: the record and x stay as they are
             EXPECT_EQ(b.result.iterations, last);

@@ -24,7 +24,7 @@ struct Claim {
         solver.bind(nullptr, &result);
         solver.stopwatch().restart();
         b.fill(T(1));
-        solver.initialResidual<T>(*A, x, b, r);
+        EXPECT_FALSE(solver.initialResidual<T>(*A, x, b, r));
     }
     // The flag of an iteration that leaves x = (1 - delta) 1 and claims
     // convergence, or -1 when the run goes on.
@@ -32,12 +32,7 @@ struct Claim {
         x.fill(T(Real<T>(1 - delta)));
         r.fill(T(0));
         ++result.iterations;
-        try {
-            solver.updateResidual<T>(x, r);
-        } catch (plixSparseFlag f) {
-            return int(f);
-        }
-        return -1;
+        return solver.updateResidual<T>(x, r) ? int(solver.flag()) : -1;
     }
     // 1 - x_i as stored, the true relative residual
     double delta() const { return 1.0 - double(std::real(x.data()[0])); }
