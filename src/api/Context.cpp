@@ -304,7 +304,10 @@ Stopwatch& Context::executeStopwatch() { return impl_->executeWatch; }
 
 // A refused call of a callback also ends the solve at its next test.
 bool Context::takeInterrupt() {
-    return impl_->interruptFlag.exchange(false) || impl_->callbackFailure;
+    // Read first: the exchange's write is paid only when a request is there.
+    return (impl_->interruptFlag.load(std::memory_order_relaxed) &&
+            impl_->interruptFlag.exchange(false)) ||
+           impl_->callbackFailure;
 }
 
 void Context::interrupt() { impl_->interruptFlag.store(true); }

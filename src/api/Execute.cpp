@@ -84,8 +84,9 @@ void executePlan(Context& context, const plixSparseConfig* config, DataFormat<T>
     solver.stopwatch().restart();
     plixSparseFlag flag = plixSparseUnknownIterationError;
     try {
-        solver.solve(platform, pc, *matrix, *b, *x);
+        flag = solver.run(platform, pc, *matrix, *b, *x);
     } catch (plixSparseFlag stopped) {
+        // A method may still end its run by throwing the flag.
         flag = stopped;
     } catch (...) {
         // What made the solve fail may be what the callback did after its call was refused.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+// The malloc family is defined by ExecuteCostTest.cpp.
+#define PLIX_COUNTERS_ONLY
 #include "CountingAllocator.h"
 #include "Tridiagonal.h"
 #include "api/RunLog.h"

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <fstream>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -35,7 +36,6 @@ struct Counted {
 // is counted as the fewest of a few executes, which a per-iteration
 // allocation would still raise.
 void expectNoPerIterationGrowth(const Counted& shortRun, const Counted& longRun) {
-    EXPECT_GT(shortRun.count, 0);  // the counter sees the solver's work vectors
     EXPECT_LE(longRun.count, shortRun.count + 2);
 }
 
@@ -101,6 +101,12 @@ class SolveAllocations : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(hooksInstalled);
+        // The counter sees an allocation (an execute may now make none).
+        const Counted one = countDuring([] {
+            void* volatile p = std::malloc(24);
+            std::free(p);
+        });
+        ASSERT_GE(one.count, 1);
         ASSERT_EQ(plixSparseCreate(&handle), plixSparseNoError);
         ASSERT_EQ(plixSparseCreatePlan(handle, &plan), plixSparseNoError);
     }

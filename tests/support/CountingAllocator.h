@@ -2,27 +2,26 @@
 // Every heap allocation of the process is counted while counting is on.
 // Under a sanitizer its allocator hook is used; otherwise this program's
 // malloc family forwards to glibc's own entry points (operator new ends
-// there). It defines the malloc family, so one file of a program includes it.
-// liveHeapBytes() is the usable size of every block in use: unlike the
-// allocator's own statistics it does not move with its arenas and caches.
+// there). It defines the malloc family, so one file of a program includes it;
+// other files of that program define PLIX_COUNTERS_ONLY first and share its
+// counters. liveHeapBytes() is the usable size of every block in use: unlike
+// the allocator's own statistics it does not move with its arenas and caches.
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
 
 #include <malloc.h>
 
-namespace {
-std::atomic<bool> countingOn{false};
-std::atomic<long long> allocationCount{0};
-std::atomic<long long> allocationBytes{0};
+inline std::atomic<bool> countingOn{false};
+inline std::atomic<long long> allocationCount{0};
+inline std::atomic<long long> allocationBytes{0};
 
-void countAllocation(std::size_t bytes) {
+inline void countAllocation(std::size_t bytes) {
     if (countingOn.load(std::memory_order_relaxed)) {
         allocationCount.fetch_add(1, std::memory_order_relaxed);
         allocationBytes.fetch_add(static_cast<long long>(bytes), std::memory_order_relaxed);
     }
 }
-}  // namespace
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -30,17 +29,23 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(cons
                                                                             std::size_t),
                                                          void (*freeHook)(const volatile void*));
 
+inline long long liveHeapBytes() {
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+}
+
+#ifndef PLIX_COUNTERS_ONLY
 namespace {
 void onMalloc(const volatile void*, std::size_t size) { countAllocation(size); }
 void onFree(const volatile void*) {}
 const bool hooksInstalled = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree) != 0;
 }  // namespace
-inline long long liveHeapBytes() {
-    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
-}
+#endif
 #else
+inline std::atomic<long long> liveBytes{0};
+inline long long liveHeapBytes() { return liveBytes.load(); }
+
+#ifndef PLIX_COUNTERS_ONLY
 namespace {
-std::atomic<long long> liveBytes{0};
 void* born(void* p) {
     if (p)
         liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)),
@@ -53,7 +58,6 @@ void dying(void* p) {
                             std::memory_order_relaxed);
 }
 }  // namespace
-inline long long liveHeapBytes() { return liveBytes.load(); }
 
 extern "C" {
 void* __libc_malloc(std::size_t);
@@ -100,4 +104,5 @@ void free(void* p) {
 namespace {
 const bool hooksInstalled = true;
 }  // namespace
+#endif
 #endif
