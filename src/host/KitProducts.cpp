@@ -13,30 +13,88 @@ PLIX_KIT_ISA_BEGIN
 
 namespace {
 
+// Row length whose loop is unrolled in full, with that one less.
+constexpr int kUnrolledRow = 7;
+
+// Entries (values and column indices) beyond this many bytes come from memory
+// rather than the last-level cache: the row loops then fetch them ahead,
+// which only costs instructions on entries in cache.
+constexpr long long kFetchedEntryBytes = 16LL << 20;
+
+template <class T>
+bool entriesFromMemory(int m, const int* pntrb, const int* pntre) {
+    const long long entries = static_cast<long long>(pntre[m - 1]) - pntrb[0];
+    return entries * static_cast<long long>(sizeof(T) + sizeof(int)) > kFetchedEntryBytes;
+}
+
 // Row i of y := alpha A x + beta y.
-template <class T, bool kBetaZero, bool kFiltered>
-inline void csrmvRow(int i, T alpha, int base, const T* val, const int* indx, const int* pntrb,
+template <class T, bool kBetaZero, bool kFiltered, bool kFetch, class Base>
+inline void csrmvRow(int i, T alpha, Base base, const T* val, const int* indx, const int* pntrb,
                      const int* pntre, const T* x, T beta, T* y, const EntryFilter& filter) {
     T sum = T(0);
     const int begin = pntrb[i] - base, end = pntre[i] - base;
-    fetchEntriesAhead(val + begin, indx + begin);
-    for (int p = begin; p < end; ++p) {
-        const int col = indx[p] - base;
-        if (kFiltered && !filter.keep(i, col)) continue;
-        sum += val[p] * x[col];
-        keepScalar(sum);
+    if (kFetch) fetchEntriesAhead(val + begin, indx + begin);
+    // The rows of a 7-point stencil and those on its faces without the loop's
+    // exit branch, which the processor mispredicts wherever the row lengths
+    // change; the same sum in the same order.
+    auto unrolled = [&](auto length) {
+        const T* v = val + begin;
+        const int* c = indx + begin;
+        for (int k = 0; k < decltype(length)::value; ++k) {
+            sum += v[k] * x[c[k] - base];
+            keepScalar(sum);
+        }
+    };
+    if (!kFiltered && end - begin == kUnrolledRow) {
+        unrolled(std::integral_constant<int, kUnrolledRow>());
+    } else if (!kFiltered && end - begin == kUnrolledRow - 1) {
+        unrolled(std::integral_constant<int, kUnrolledRow - 1>());
+    } else {
+        for (int p = begin; p < end; ++p) {
+            const int col = indx[p] - base;
+            if (kFiltered && !filter.keep(i, col)) continue;
+            sum += val[p] * x[col];
+            keepScalar(sum);
+        }
     }
     if (kFiltered && filter.unit) sum += x[i];
     if (kBetaZero) y[i] = alpha * sum;
     else y[i] = alpha * sum + beta * y[i];
 }
 
+// Rows [begin, end) of y := alpha A x + beta y, the entries fetched ahead
+// where `fetch` says (entriesFromMemory). A function of its own, so that the
+// arrays stay in registers across the rows.
+template <class T, bool kBetaZero, bool kFiltered>
+__attribute__((noinline)) void csrmvRange(long long begin, long long end, T alpha, int base,
+                                          const T* val, const int* indx, const int* pntrb,
+                                          const int* pntre, const T* x, T beta, T* y,
+                                          EntryFilter filter, bool fetch) {
+    auto rows = [&](auto fetched, auto constantBase) {
+        for (long long i = begin; i < end; ++i)
+            csrmvRow<T, kBetaZero, kFiltered, decltype(fetched)::value>(
+                static_cast<int>(i), alpha, constantBase, val, indx, pntrb, pntre, x, beta, y,
+                filter);
+    };
+    // A constant base comes off in the addressing of x.
+    using Zero = std::integral_constant<int, 0>;
+    using One = std::integral_constant<int, 1>;
+    if (fetch) {
+        if (base == 0) rows(std::true_type(), Zero());
+        else rows(std::true_type(), One());
+    } else {
+        if (base == 0) rows(std::false_type(), Zero());
+        else rows(std::false_type(), One());
+    }
+}
+
 template <class T, bool kBetaZero, bool kFiltered>
 void csrmvRows(int m, T alpha, int base, const T* val, const int* indx, const int* pntrb,
                const int* pntre, const T* x, T beta, T* y, EntryFilter filter) {
-    plix::parallelFor(m, m >= kParallelThreshold / 8, [&](int i) {
-        csrmvRow<T, kBetaZero, kFiltered>(i, alpha, base, val, indx, pntrb, pntre, x, beta, y,
-                                          filter);
+    const bool fetch = entriesFromMemory<T>(m, pntrb, pntre);
+    plix::parallelRanges(m, m >= kParallelThreshold / 8, [&](int begin, int end) {
+        csrmvRange<T, kBetaZero, kFiltered>(begin, end, alpha, base, val, indx, pntrb, pntre, x,
+                                            beta, y, filter, fetch);
     });
 }
 
@@ -135,11 +193,11 @@ T csrmvDot(int m, T alpha, const char* matdescra, const T* val, const int* indx,
     if (m <= 0) return T(0);
     const int base = baseOf(matdescra);
     const EntryFilter filter(matdescra);
+    const bool fetch = entriesFromMemory<T>(m, pntrb, pntre);
     auto rows = [&](auto betaZero, auto filtered) {
         return rowsThenDot(m, kParallelThreshold / 8, w, y, [&](long long begin, long long end) {
-            for (long long i = begin; i < end; ++i)
-                csrmvRow<T, decltype(betaZero)::value, decltype(filtered)::value>(
-                    static_cast<int>(i), alpha, base, val, indx, pntrb, pntre, x, beta, y, filter);
+            csrmvRange<T, decltype(betaZero)::value, decltype(filtered)::value>(
+                begin, end, alpha, base, val, indx, pntrb, pntre, x, beta, y, filter, fetch);
         });
     };
     using Yes = std::true_type;
@@ -161,14 +219,14 @@ void csrmvDotPair(int m, const char* matdescra, const T* val, const int* indx, c
     const EntryFilter filter(matdescra);
     const int blocks = blockCount(m);
     const int team = reduce::blockTeam(m, blocks, kParallelThreshold / 8);
+    const bool fetch = entriesFromMemory<T>(m, pntrb, pntre);
     reduce::BlockSums<W> partialY(blocks, team), partialU(blocks, team);
     auto run = [&](auto filtered) {
         reduce::forEachBlock(
             m, blocks, kParallelThreshold / 8, [&](int b, long long begin, long long end) {
-                for (long long i = begin; i < end; ++i)
-                    csrmvRow<T, true, decltype(filtered)::value>(static_cast<int>(i), T(1), base,
-                                                                 val, indx, pntrb, pntre, x, T(0),
-                                                                 y, filter);
+                csrmvRange<T, true, decltype(filtered)::value>(begin, end, T(1), base, val, indx,
+                                                                pntrb, pntre, x, T(0), y, filter,
+                                                                fetch);
                 reduce::conjugateAccumulate(y, begin, end, 1, y, 1, partialY[b]);
                 reduce::conjugateAccumulate(y, begin, end, 1, u, 1, partialU[b]);
             });
@@ -281,6 +339,7 @@ T aypxCsrmvDot(int m, T beta, const T* z, T* p, const char* matdescra, const T* 
     const int base = baseOf(matdescra);
     const EntryFilter filter(matdescra);
     const int blocks = blockCount(m);
+    const bool fetch = entriesFromMemory<T>(m, pntrb, pntre);
     auto update = [&](long long begin, long long end) {
 #pragma omp simd
         for (long long i = begin; i < end; ++i) aypxAt(i, beta, z, p);
@@ -288,9 +347,9 @@ T aypxCsrmvDot(int m, T beta, const T* z, T* p, const char* matdescra, const T* 
     auto run = [&](auto filtered) {
         return updateThenBlocks<T>(m, reach, update, [&](int b, W& sum) {
             const long long begin = blockBegin(m, blocks, b), end = blockBegin(m, blocks, b + 1);
-            for (long long i = begin; i < end; ++i)
-                csrmvRow<T, true, decltype(filtered)::value>(
-                    static_cast<int>(i), T(1), base, val, indx, pntrb, pntre, p, T(0), q, filter);
+            csrmvRange<T, true, decltype(filtered)::value>(begin, end, T(1), base, val, indx,
+                                                            pntrb, pntre, p, T(0), q, filter,
+                                                            fetch);
             reduce::conjugateAccumulate(w, begin, end, 1, q, 1, sum);
         });
     };
@@ -319,11 +378,12 @@ T csrmvDiagDot(int m, const char* matdescra, const T* val, const int* indx, cons
     const int base = baseOf(matdescra);
     const EntryFilter filter(matdescra);
     const T one(1), zero(0);
+    const bool fetch = entriesFromMemory<T>(m, pntrb, pntre);
     auto rows = [&](auto filtered) {
         return rowsThenDot(m, kParallelThreshold / 8, w, z, [&](long long begin, long long end) {
-            for (long long i = begin; i < end; ++i)
-                csrmvRow<T, true, decltype(filtered)::value>(
-                    static_cast<int>(i), one, base, val, indx, pntrb, pntre, x, zero, y, filter);
+            csrmvRange<T, true, decltype(filtered)::value>(begin, end, one, base, val, indx,
+                                                            pntrb, pntre, x, zero, y, filter,
+                                                            fetch);
 #pragma omp simd
             for (long long i = begin; i < end; ++i) diagmvRow<T, true>(i, one, d, y, zero, z);
         });
