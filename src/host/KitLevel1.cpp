@@ -232,10 +232,13 @@ Real<T> axpyPairNrm2(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v)
 }
 
 // y += alpha x and v += beta u, then ||v|| and a dot that last(begin, end,
-// sum) adds up over each block while it is in cache.
-template <class T, class Last>
+// sum) adds up over each block while it is in cache. For a real type,
+// element(i) instead finishes element i and gives its term of the dot, in
+// one pass with the updates: the terms go to the lanes of the block sums
+// (reduce::laneSums), so the sums are those of the separate passes.
+template <class T, class Last, class Element>
 Real<T> axpyPairNrm2Then(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v, T& dot,
-                         Last last) {
+                         Last last, Element element) {
     using W = typename Wide<T>::type;
     if (n <= 0) {
         dot = T(0);
@@ -246,10 +249,30 @@ Real<T> axpyPairNrm2Then(int n, T alpha, const T* x, T* y, T beta, const T* u, T
     BlockSums<double> squares(blocks, team);
     BlockSums<W> products(blocks, team);
     forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
-        axpyRange(begin, end, alpha, x, y);
-        axpyRange(begin, end, beta, u, v);
-        squares[b] = sumSquares(v, begin, end, 1);
-        last(begin, end, products[b]);
+        if constexpr (IsComplex<T>::value) {
+            axpyRange(begin, end, alpha, x, y);
+            axpyRange(begin, end, beta, u, v);
+            squares[b] = sumSquares(v, begin, end, 1);
+            last(begin, end, products[b]);
+        } else {
+            constexpr int kLanes = reduce::kLanes;
+            double square[kLanes] = {}, product[kLanes] = {};
+            auto step = [&](long long i, int k) {
+                y[i] += alpha * x[i];
+                v[i] += beta * u[i];
+                const double vi = v[i];
+                square[k] += vi * vi;
+                product[k] += element(i);
+            };
+            long long i = begin;
+            for (; i + kLanes <= end; i += kLanes) {
+#pragma omp simd
+                for (int k = 0; k < kLanes; ++k) step(i + k, k);
+            }
+            for (int k = 0; i < end; ++i, ++k) step(i, k);
+            squares[b] = reduce::addLanes(square);
+            products[b] = reduce::addLanes(product);
+        }
     });
     dot = sumBlocks<T>(products, blocks);
     return finishNrm2(squares, blocks, n, v, 1);
@@ -259,10 +282,12 @@ template <class T>
 Real<T> axpyPairNrm2Dot(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v, const T* w,
                         T& vw) {
     PLIX_KIT_HAND_OVER(axpyPairNrm2Dot(n, alpha, x, y, beta, u, v, w, vw));
-    return axpyPairNrm2Then(n, alpha, x, y, beta, u, v, vw,
-                            [&](long long begin, long long end, auto& sum) {
-                                conjugateAccumulate(w, begin, end, 1, v, 1, sum);
-                            });
+    return axpyPairNrm2Then(
+        n, alpha, x, y, beta, u, v, vw,
+        [&](long long begin, long long end, auto& sum) {
+            conjugateAccumulate(w, begin, end, 1, v, 1, sum);
+        },
+        [&](auto i) { return static_cast<double>(w[i]) * static_cast<double>(v[i]); });
 }
 
 template <class T>
@@ -270,13 +295,17 @@ Real<T> axpyPairNrm2DiagDot(int n, T alpha, const T* x, T* y, T beta, const T* u
                             T* z, T& vz) {
     PLIX_KIT_HAND_OVER(axpyPairNrm2DiagDot(n, alpha, x, y, beta, u, v, d, z, vz));
     const T one(1), zero(0);
-    return axpyPairNrm2Then(n, alpha, x, y, beta, u, v, vz,
-                            [&](long long begin, long long end, auto& sum) {
+    return axpyPairNrm2Then(
+        n, alpha, x, y, beta, u, v, vz,
+        [&](long long begin, long long end, auto& sum) {
 #pragma omp simd
-                                for (long long i = begin; i < end; ++i)
-                                    diagmvRow<T, true>(i, one, d, v, zero, z);
-                                conjugateAccumulate(v, begin, end, 1, z, 1, sum);
-                            });
+            for (long long i = begin; i < end; ++i) diagmvRow<T, true>(i, one, d, v, zero, z);
+            conjugateAccumulate(v, begin, end, 1, z, 1, sum);
+        },
+        [&](auto i) {
+            diagmvRow<T, true>(i, one, d, v, zero, z);
+            return static_cast<double>(v[i]) * static_cast<double>(z[i]);
+        });
 }
 
 namespace {
