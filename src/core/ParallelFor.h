@@ -36,7 +36,9 @@ inline void parallelRanges(Index n, bool inParallel, Body&& body,
                            long long grain = kParallelGrain) {
     const int team = inParallel ? teamFor(n, grain) : 1;
     if (team > 1) {
-        auto share = [&](int s, int size) { body(splitPoint(n, size, s), splitPoint(n, size, s + 1)); };
+        auto share = [&](int s, int size) {
+            body(splitPoint(n, size, s), splitPoint(n, size, s + 1));
+        };
         runTeam(team, false, share);
     } else {
         body(Index(0), n);

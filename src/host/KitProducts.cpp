@@ -224,9 +224,8 @@ void csrmvDotPair(int m, const char* matdescra, const T* val, const int* indx, c
     auto run = [&](auto filtered) {
         reduce::forEachBlock(
             m, blocks, kParallelThreshold / 8, [&](int b, long long begin, long long end) {
-                csrmvRange<T, true, decltype(filtered)::value>(begin, end, T(1), base, val, indx,
-                                                                pntrb, pntre, x, T(0), y, filter,
-                                                                fetch);
+                csrmvRange<T, true, decltype(filtered)::value>(
+                    begin, end, T(1), base, val, indx, pntrb, pntre, x, T(0), y, filter, fetch);
                 reduce::conjugateAccumulate(y, begin, end, 1, y, 1, partialY[b]);
                 reduce::conjugateAccumulate(y, begin, end, 1, u, 1, partialU[b]);
             });
@@ -347,9 +346,8 @@ T aypxCsrmvDot(int m, T beta, const T* z, T* p, const char* matdescra, const T* 
     auto run = [&](auto filtered) {
         return updateThenBlocks<T>(m, reach, update, [&](int b, W& sum) {
             const long long begin = blockBegin(m, blocks, b), end = blockBegin(m, blocks, b + 1);
-            csrmvRange<T, true, decltype(filtered)::value>(begin, end, T(1), base, val, indx,
-                                                            pntrb, pntre, p, T(0), q, filter,
-                                                            fetch);
+            csrmvRange<T, true, decltype(filtered)::value>(begin, end, T(1), base, val, indx, pntrb,
+                                                           pntre, p, T(0), q, filter, fetch);
             reduce::conjugateAccumulate(w, begin, end, 1, q, 1, sum);
         });
     };
@@ -381,9 +379,8 @@ T csrmvDiagDot(int m, const char* matdescra, const T* val, const int* indx, cons
     const bool fetch = entriesFromMemory<T>(m, pntrb, pntre);
     auto rows = [&](auto filtered) {
         return rowsThenDot(m, kParallelThreshold / 8, w, z, [&](long long begin, long long end) {
-            csrmvRange<T, true, decltype(filtered)::value>(begin, end, one, base, val, indx,
-                                                            pntrb, pntre, x, zero, y, filter,
-                                                            fetch);
+            csrmvRange<T, true, decltype(filtered)::value>(begin, end, one, base, val, indx, pntrb,
+                                                           pntre, x, zero, y, filter, fetch);
 #pragma omp simd
             for (long long i = begin; i < end; ++i) diagmvRow<T, true>(i, one, d, y, zero, z);
         });
