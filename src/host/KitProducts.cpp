@@ -27,12 +27,13 @@ bool entriesFromMemory(int m, const int* pntrb, const int* pntre) {
     return entries * static_cast<long long>(sizeof(T) + sizeof(int)) > kFetchedEntryBytes;
 }
 
-// Row i of y := alpha A x + beta y.
+// Row i of y := alpha A x + beta y, its entries at [rowBegin, rowEnd) less
+// the base.
 template <class T, bool kBetaZero, bool kFiltered, bool kFetch, class Base>
-inline void csrmvRow(int i, T alpha, Base base, const T* val, const int* indx, const int* pntrb,
-                     const int* pntre, const T* x, T beta, T* y, const EntryFilter& filter) {
+inline void csrmvRow(int i, int rowBegin, int rowEnd, T alpha, Base base, const T* val,
+                     const int* indx, const T* x, T beta, T* y, const EntryFilter& filter) {
     T sum = T(0);
-    const int begin = pntrb[i] - base, end = pntre[i] - base;
+    const int begin = rowBegin - base, end = rowEnd - base;
     if (kFetch) fetchEntriesAhead(val + begin, indx + begin);
     // The rows of a 7-point stencil and those on its faces without the loop's
     // exit branch, which the processor mispredicts wherever the row lengths
@@ -71,10 +72,22 @@ __attribute__((noinline)) void csrmvRange(long long begin, long long end, T alph
                                           const int* pntre, const T* x, T beta, T* y,
                                           EntryFilter filter, bool fetch) {
     auto rows = [&](auto fetched, auto constantBase) {
-        for (long long i = begin; i < end; ++i)
+        auto row = [&](long long i, int rowBegin, int rowEnd) {
             csrmvRow<T, kBetaZero, kFiltered, decltype(fetched)::value>(
-                static_cast<int>(i), alpha, constantBase, val, indx, pntrb, pntre, x, beta, y,
+                static_cast<int>(i), rowBegin, rowEnd, alpha, constantBase, val, indx, x, beta, y,
                 filter);
+        };
+        if (pntre == pntrb + 1) {
+            // One array of offsets: a row's end is the next row's begin.
+            int rowBegin = pntrb[begin];
+            for (long long i = begin; i < end; ++i) {
+                const int rowEnd = pntrb[i + 1];
+                row(i, rowBegin, rowEnd);
+                rowBegin = rowEnd;
+            }
+        } else {
+            for (long long i = begin; i < end; ++i) row(i, pntrb[i], pntre[i]);
+        }
     };
     // A constant base comes off in the addressing of x.
     using Zero = std::integral_constant<int, 0>;
