@@ -16,10 +16,11 @@ namespace {
 // Row length whose loop is unrolled in full, with that one less.
 constexpr int kUnrolledRow = 7;
 
-// Entries (values and column indices) beyond this many bytes come from memory
-// rather than the last-level cache: the row loops then fetch them ahead,
-// which only costs instructions on entries in cache.
-constexpr long long kFetchedEntryBytes = 16LL << 20;
+// Entries (values and column indices) beyond this many bytes are fetched
+// ahead by the row loops: with the other arrays of a solve (a factor, the
+// vectors) they do not stay in the last-level cache. On entries that stay,
+// the fetches cost some instructions a row.
+constexpr long long kFetchedEntryBytes = 4LL << 20;
 
 template <class T>
 bool entriesFromMemory(int m, const int* pntrb, const int* pntre) {
