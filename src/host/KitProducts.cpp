@@ -106,7 +106,7 @@ template <class T, bool kBetaZero, bool kFiltered>
 void csrmvRows(int m, T alpha, int base, const T* val, const int* indx, const int* pntrb,
                const int* pntre, const T* x, T beta, T* y, EntryFilter filter) {
     const bool fetch = entriesFromMemory<T>(m, pntrb, pntre);
-    plix::parallelRanges(m, m >= kParallelThreshold / 8, [&](int begin, int end) {
+    plix::parallelRanges(m, m >= kProductThreshold, [&](int begin, int end) {
         csrmvRange<T, kBetaZero, kFiltered>(begin, end, alpha, base, val, indx, pntrb, pntre, x,
                                             beta, y, filter, fetch);
     });
@@ -130,9 +130,9 @@ T rowsThenDot(int m, long long threshold, const T* w, const T* y, Rows rows) {
 template <class T>
 void scaleOutput(int n, T beta, T* y) {
     if (isZero(beta)) {
-        plix::parallelFor(n, n >= kParallelThreshold, [&](int i) { y[i] = T(0); });
+        plix::parallelFor(n, n >= kVectorThreshold, [&](int i) { y[i] = T(0); });
     } else if (!(beta == T(1))) {
-        plix::parallelFor(n, n >= kParallelThreshold, [&](int i) { y[i] *= beta; });
+        plix::parallelFor(n, n >= kVectorThreshold, [&](int i) { y[i] *= beta; });
     }
 }
 
@@ -192,10 +192,10 @@ void diagmv(int m, T alpha, const T* d, const T* x, T beta, T* y) {
     PLIX_KIT_HAND_OVER(diagmv(m, alpha, d, x, beta, y));
     if (m <= 0) return;
     if (isZero(beta)) {
-        plix::parallelForSimd(m, m >= kParallelThreshold,
+        plix::parallelForSimd(m, m >= kVectorThreshold,
                               [&](int i) { diagmvRow<T, true>(i, alpha, d, x, beta, y); });
     } else {
-        plix::parallelForSimd(m, m >= kParallelThreshold,
+        plix::parallelForSimd(m, m >= kVectorThreshold,
                               [&](int i) { diagmvRow<T, false>(i, alpha, d, x, beta, y); });
     }
 }
@@ -209,7 +209,7 @@ T csrmvDot(int m, T alpha, const char* matdescra, const T* val, const int* indx,
     const EntryFilter filter(matdescra);
     const bool fetch = entriesFromMemory<T>(m, pntrb, pntre);
     auto rows = [&](auto betaZero, auto filtered) {
-        return rowsThenDot(m, kParallelThreshold / 8, w, y, [&](long long begin, long long end) {
+        return rowsThenDot(m, kProductThreshold, w, y, [&](long long begin, long long end) {
             csrmvRange<T, decltype(betaZero)::value, decltype(filtered)::value>(
                 begin, end, alpha, base, val, indx, pntrb, pntre, x, beta, y, filter, fetch);
         });
@@ -232,12 +232,12 @@ void csrmvDotPair(int m, const char* matdescra, const T* val, const int* indx, c
     const int base = baseOf(matdescra);
     const EntryFilter filter(matdescra);
     const int blocks = blockCount(m);
-    const int team = reduce::blockTeam(m, blocks, kParallelThreshold / 8);
+    const int team = reduce::blockTeam(m, blocks, kProductThreshold);
     const bool fetch = entriesFromMemory<T>(m, pntrb, pntre);
     reduce::BlockSums<W> partialY(blocks, team), partialU(blocks, team);
     auto run = [&](auto filtered) {
         reduce::forEachBlock(
-            m, blocks, kParallelThreshold / 8, [&](int b, long long begin, long long end) {
+            m, blocks, kProductThreshold, [&](int b, long long begin, long long end) {
                 csrmvRange<T, true, decltype(filtered)::value>(
                     begin, end, T(1), base, val, indx, pntrb, pntre, x, T(0), y, filter, fetch);
                 reduce::conjugateAccumulate(y, begin, end, 1, y, 1, partialY[b]);
@@ -292,7 +292,7 @@ template <class T, class Rows, class BlockRows>
 T updateThenBlocks(int m, const BlockReach& reach, Rows update, BlockRows blockRows) {
     using W = typename Wide<T>::type;
     const int blocks = blockCount(m);
-    const int team = m >= kParallelThreshold / 8 && reach.blocks == blocks
+    const int team = m >= kProductThreshold && reach.blocks == blocks
                          ? std::min(plix::teamFor(blocks, 1), kMaxProductShares)
                          : 1;
     reduce::BlockSums<W> partial(blocks, team);
@@ -373,7 +373,7 @@ T diagmvDot(int m, T alpha, const T* d, const T* x, T beta, T* y, const T* w) {
     PLIX_KIT_HAND_OVER(diagmvDot(m, alpha, d, x, beta, y, w));
     if (m <= 0) return T(0);
     auto rows = [&](auto betaZero) {
-        return rowsThenDot(m, kParallelThreshold, w, y, [&](long long begin, long long end) {
+        return rowsThenDot(m, kVectorThreshold, w, y, [&](long long begin, long long end) {
 #pragma omp simd
             for (long long i = begin; i < end; ++i)
                 diagmvRow<T, decltype(betaZero)::value>(i, alpha, d, x, beta, y);
@@ -392,7 +392,7 @@ T csrmvDiagDot(int m, const char* matdescra, const T* val, const int* indx, cons
     const T one(1), zero(0);
     const bool fetch = entriesFromMemory<T>(m, pntrb, pntre);
     auto rows = [&](auto filtered) {
-        return rowsThenDot(m, kParallelThreshold / 8, w, z, [&](long long begin, long long end) {
+        return rowsThenDot(m, kProductThreshold, w, z, [&](long long begin, long long end) {
             csrmvRange<T, true, decltype(filtered)::value>(begin, end, one, base, val, indx, pntrb,
                                                            pntre, x, zero, y, filter, fetch);
 #pragma omp simd

@@ -81,7 +81,7 @@ std::vector<T> randomVector(int n, unsigned seed) {
 }
 
 // Sizes around the reductions' blocks of 512 and the teams' thresholds.
-const int kRowCounts[] = {1, 7, 16, 511, 600, 5000};
+const int kRowCounts[] = {1, 7, 16, 511, 600, 5000, 20000};
 
 TYPED_TEST(KitRowKernels, ProductSumsEveryRowLengthInStorageOrder) {
     using T = TypeParam;
@@ -167,7 +167,7 @@ TYPED_TEST(KitRowKernels, LargeMatrixProductFetchedAheadSumsInStorageOrder) {
 TYPED_TEST(KitRowKernels, FusedUpdateNormAndDotMatchTheSeparateKernels) {
     using T = TypeParam;
     namespace K = SparseKit;
-    for (int n : {0, 1, 7, 8, 9, 511, 512, 513, 4100, 20000}) {
+    for (int n : {0, 1, 7, 8, 9, 511, 512, 513, 4100, 20000, 40001}) {
         const std::string what = "n " + std::to_string(n);
         const std::vector<T> x0 = randomVector<T>(n, 51u + n), p = randomVector<T>(n, 52u + n),
                              r0 = randomVector<T>(n, 53u + n), q = randomVector<T>(n, 54u + n),
