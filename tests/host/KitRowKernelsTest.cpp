@@ -80,64 +80,66 @@ std::vector<T> randomVector(int n, unsigned seed) {
     return v;
 }
 
-// Sizes around the reductions' blocks of 512 and the teams' thresholds.
-const int kRowCounts[] = {1, 7, 16, 511, 600, 5000, 20000};
+// check(a, what) for matrices of sizes around the reductions' blocks of 512
+// and the teams' thresholds, zero- and one-based.
+template <class T, class Check>
+void forEachMatrix(unsigned seed, Check check) {
+    for (int m : {1, 7, 16, 511, 600, 5000, 20000})
+        for (int base : {0, 1})
+            check(Rows<T>(m, base, seed + m + base),
+                  "m " + std::to_string(m) + " base " + std::to_string(base));
+}
 
 TYPED_TEST(KitRowKernels, ProductSumsEveryRowLengthInStorageOrder) {
     using T = TypeParam;
-    for (int m : kRowCounts)
-        for (int base : {0, 1}) {
-            const std::string what = "m " + std::to_string(m) + " base " + std::to_string(base);
-            const Rows<T> a(m, base, 11u + m + base);
-            const std::vector<T> x = randomVector<T>(m, 3u + m);
-            const std::vector<T> expected = a.product(x);
-            for (int i = 0; i < m; ++i)
-                expectNear(expected[i], a.wideRow(x, i), tolerance<T>(), what);
-            for (int threads : {1, plixtest::allThreads()}) {
-                std::vector<T> y(m, T(5));
-                plixtest::withThreads(threads, [&] {
-                    SparseKit::csrmv('N', m, m, T(1), a.descriptor(), a.val.data(), a.col.data(),
-                                     a.ptr.data(), a.ptr.data() + 1, x.data(), T(0), y.data());
-                });
-                EXPECT_TRUE(sameBits(y, expected)) << what << " threads " << threads;
-            }
+    forEachMatrix<T>(11u, [](const Rows<T>& a, const std::string& what) {
+        const int m = a.m;
+        const std::vector<T> x = randomVector<T>(m, 3u + m);
+        const std::vector<T> expected = a.product(x);
+        for (int i = 0; i < m; ++i) expectNear(expected[i], a.wideRow(x, i), tolerance<T>(), what);
+        for (int threads : {1, plixtest::allThreads()}) {
+            std::vector<T> y(m, T(5));
+            plixtest::withThreads(threads, [&] {
+                SparseKit::csrmv('N', m, m, T(1), a.descriptor(), a.val.data(), a.col.data(),
+                                 a.ptr.data(), a.ptr.data() + 1, x.data(), T(0), y.data());
+            });
+            EXPECT_TRUE(sameBits(y, expected)) << what << " threads " << threads;
         }
+    });
 }
 
 // p := beta p + z, q := A p and w^H q, on one thread and on the team.
 TYPED_TEST(KitRowKernels, FusedProductAndDotAgreeWithPlainLoopsOnEveryTeam) {
     using T = TypeParam;
-    for (int m : kRowCounts)
-        for (int base : {0, 1}) {
-            const std::string what = "m " + std::to_string(m) + " base " + std::to_string(base);
-            const Rows<T> a(m, base, 29u + m + base);
-            const std::vector<T> z = randomVector<T>(m, 5u + m), p0 = randomVector<T>(m, 6u + m),
-                                 w = randomVector<T>(m, 7u + m);
-            const T beta = T(0.625);
-            std::vector<T> pExpected(m);
-            for (int i = 0; i < m; ++i) pExpected[i] = beta * p0[i] + T(1) * z[i];
-            const std::vector<T> qExpected = a.product(pExpected);
-            Wide dotExpected = 0;
-            for (int i = 0; i < m; ++i) dotExpected += std::conj(widen(w[i])) * widen(qExpected[i]);
-            SparseKit::BlockReach reach;
-            SparseKit::findBlockReach(m, a.descriptor(), a.col.data(), a.ptr.data(),
-                                      a.ptr.data() + 1, reach);
-            T first{};
-            for (int threads : {1, plixtest::allThreads()}) {
-                std::vector<T> p = p0, q(m, T(9));
-                T dot{};
-                plixtest::withThreads(threads, [&] {
-                    dot = SparseKit::aypxCsrmvDot(m, beta, z.data(), p.data(), a.descriptor(),
-                                                  a.val.data(), a.col.data(), a.ptr.data(),
-                                                  a.ptr.data() + 1, q.data(), w.data(), reach);
-                });
-                EXPECT_TRUE(sameBits(p, pExpected)) << what;
-                EXPECT_TRUE(sameBits(q, qExpected)) << what << " threads " << threads;
-                expectNear(dot, dotExpected, tolerance<T>() * (1 + m / 64), what);
-                if (threads == 1) first = dot;
-                else EXPECT_TRUE(sameBits(dot, first)) << what << " threads " << threads;
-            }
+    forEachMatrix<T>(29u, [](const Rows<T>& a, const std::string& what) {
+        const int m = a.m;
+        const std::vector<T> z = randomVector<T>(m, 5u + m), p0 = randomVector<T>(m, 6u + m),
+                             w = randomVector<T>(m, 7u + m);
+        const T beta = T(0.625);
+        std::vector<T> pExpected(m);
+        for (int i = 0; i < m; ++i) pExpected[i] = beta * p0[i] + T(1) * z[i];
+        const std::vector<T> qExpected = a.product(pExpected);
+        Wide dotExpected = 0;
+        for (int i = 0; i < m; ++i) dotExpected += std::conj(widen(w[i])) * widen(qExpected[i]);
+        SparseKit::BlockReach reach;
+        SparseKit::findBlockReach(m, a.descriptor(), a.col.data(), a.ptr.data(), a.ptr.data() + 1,
+                                  reach);
+        T first{};
+        for (int threads : {1, plixtest::allThreads()}) {
+            std::vector<T> p = p0, q(m, T(9));
+            T dot{};
+            plixtest::withThreads(threads, [&] {
+                dot = SparseKit::aypxCsrmvDot(m, beta, z.data(), p.data(), a.descriptor(),
+                                              a.val.data(), a.col.data(), a.ptr.data(),
+                                              a.ptr.data() + 1, q.data(), w.data(), reach);
+            });
+            EXPECT_TRUE(sameBits(p, pExpected)) << what;
+            EXPECT_TRUE(sameBits(q, qExpected)) << what << " threads " << threads;
+            expectNear(dot, dotExpected, tolerance<T>() * (1 + m / 64), what);
+            if (threads == 1) first = dot;
+            else EXPECT_TRUE(sameBits(dot, first)) << what << " threads " << threads;
         }
+    });
 }
 
 // A matrix whose entries exceed the cache the row loops assume: they fetch
