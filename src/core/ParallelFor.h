@@ -30,18 +30,29 @@ inline Index splitPoint(Index n, int team, int s) {
     return static_cast<Index>(static_cast<long long>(n) * s / team);
 }
 
+// body(begin, end) once for each share [begin, end) of [0, n).
 template <class Index, class Body>
-inline void parallelFor(Index n, bool inParallel, Body&& body, long long grain = kParallelGrain) {
+inline void parallelRanges(Index n, bool inParallel, Body&& body,
+                           long long grain = kParallelGrain) {
     const int team = inParallel ? teamFor(n, grain) : 1;
     if (team > 1) {
         auto share = [&](int s, int size) {
-            const Index end = splitPoint(n, size, s + 1);
-            for (Index i = splitPoint(n, size, s); i < end; ++i) body(i);
+            body(splitPoint(n, size, s), splitPoint(n, size, s + 1));
         };
         runTeam(team, false, share);
     } else {
-        for (Index i = 0; i < n; ++i) body(i);
+        body(Index(0), n);
     }
+}
+
+template <class Index, class Body>
+inline void parallelFor(Index n, bool inParallel, Body&& body, long long grain = kParallelGrain) {
+    parallelRanges(
+        n, inParallel,
+        [&](Index begin, Index end) {
+            for (Index i = begin; i < end; ++i) body(i);
+        },
+        grain);
 }
 
 // The same for loop bodies that vectorise.

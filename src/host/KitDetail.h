@@ -19,6 +19,11 @@ using Iterative::Real;
 
 // Below this many elements (or rows) a kernel runs on the calling thread only.
 constexpr long long kParallelThreshold = 2048;
+// The same for the vector kernels and for the rows of the sparse products:
+// below them, the work costs less than handing it to the team and joining
+// (a busy machine's members start late).
+constexpr long long kVectorThreshold = 16384;
+constexpr long long kProductThreshold = 8192;
 
 // Fixed number of partial sums of a reduction; the partition depends only on n.
 constexpr int kMaxBlocks = BlockReach::kMaxBlocks;

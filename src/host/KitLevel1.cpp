@@ -70,11 +70,10 @@ void axpy(int n, T alpha, const T* x, int incx, T* y, int incy) {
     x = stridedStart(x, n, incx);
     y = stridedStart(y, n, incy);
     if (incx == 1 && incy == 1) {
-        plix::parallelForSimd(n, n >= kParallelThreshold, [&](int i) { y[i] += alpha * x[i]; });
+        plix::parallelForSimd(n, n >= kVectorThreshold, [&](int i) { y[i] += alpha * x[i]; });
     } else {
         const long long ix = incx, iy = incy;
-        plix::parallelFor(n, n >= kParallelThreshold,
-                          [&](int i) { y[i * iy] += alpha * x[i * ix]; });
+        plix::parallelFor(n, n >= kVectorThreshold, [&](int i) { y[i * iy] += alpha * x[i * ix]; });
     }
 }
 
@@ -85,7 +84,7 @@ void copy(int n, const T* x, int incx, T* y, int incy) {
     x = stridedStart(x, n, incx);
     y = stridedStart(y, n, incy);
     const long long ix = incx, iy = incy;
-    plix::parallelFor(n, n >= kParallelThreshold, [&](int i) { y[i * iy] = x[i * ix]; });
+    plix::parallelFor(n, n >= kVectorThreshold, [&](int i) { y[i * iy] = x[i * ix]; });
 }
 
 template <class T>
@@ -94,7 +93,7 @@ void scal(int n, T alpha, T* x, int incx) {
     // BLAS leaves a non-positive increment alone.
     if (n <= 0 || incx <= 0) return;
     const long long ix = incx;
-    plix::parallelFor(n, n >= kParallelThreshold, [&](int i) { x[i * ix] *= alpha; });
+    plix::parallelFor(n, n >= kVectorThreshold, [&](int i) { x[i * ix] *= alpha; });
 }
 
 template <class T>
@@ -109,11 +108,10 @@ void aypx(int n, T alpha, const T* x, int incx, T* y, int incy) {
     }
     x = stridedStart(x, n, incx);
     if (incx == 1 && incy == 1) {
-        plix::parallelForSimd(n, n >= kParallelThreshold,
-                              [&](int i) { aypxAt<T>(i, alpha, x, y); });
+        plix::parallelForSimd(n, n >= kVectorThreshold, [&](int i) { aypxAt<T>(i, alpha, x, y); });
     } else {
         const long long ix = incx, iy = incy;
-        plix::parallelFor(n, n >= kParallelThreshold,
+        plix::parallelFor(n, n >= kVectorThreshold,
                           [&](int i) { y[i * iy] = alpha * y[i * iy] + one * x[i * ix]; });
     }
 }
@@ -126,8 +124,8 @@ T dot(int n, const T* x, int incx, const T* y, int incy) {
     x = stridedStart(x, n, incx);
     y = stridedStart(y, n, incy);
     const int blocks = blockCount(n);
-    BlockSums<W> partial(blocks, blockTeam(n, blocks, kParallelThreshold));
-    forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
+    BlockSums<W> partial(blocks, blockTeam(n, blocks, kVectorThreshold));
+    forEachBlock(n, blocks, kVectorThreshold, [&](int b, long long begin, long long end) {
         conjugateAccumulate(x, begin, end, incx, y, incy, partial[b]);
     });
     return sumBlocks<T>(partial, blocks);
@@ -139,8 +137,8 @@ Real<T> nrm2(int n, const T* x, int incx) {
     // BLAS returns 0 for a non-positive increment.
     if (n <= 0 || incx <= 0) return Real<T>(0);
     const int blocks = blockCount(n);
-    BlockSums<double> partial(blocks, blockTeam(n, blocks, kParallelThreshold));
-    forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
+    BlockSums<double> partial(blocks, blockTeam(n, blocks, kVectorThreshold));
+    forEachBlock(n, blocks, kVectorThreshold, [&](int b, long long begin, long long end) {
         partial[b] = sumSquares(x, begin, end, incx);
     });
     return finishNrm2(partial, blocks, n, x, incx);
@@ -153,7 +151,7 @@ template <class T>
 void axpyPair(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v) {
     PLIX_KIT_HAND_OVER(axpyPair(n, alpha, x, y, beta, u, v));
     if (n <= 0) return;
-    plix::parallelForSimd(n, n >= kParallelThreshold, [&](int i) {
+    plix::parallelForSimd(n, n >= kVectorThreshold, [&](int i) {
         y[i] += alpha * x[i];
         v[i] += beta * u[i];
     });
@@ -164,7 +162,7 @@ void axpyAypx(int n, T alpha, const T* x, T beta, const T* u, T* y) {
     PLIX_KIT_HAND_OVER(axpyAypx(n, alpha, x, beta, u, y));
     if (n <= 0) return;
     const T one(1);
-    plix::parallelForSimd(n, n >= kParallelThreshold, [&](int i) {
+    plix::parallelForSimd(n, n >= kVectorThreshold, [&](int i) {
         T t = y[i];
         t += alpha * x[i];
         y[i] = beta * t + one * u[i];
@@ -180,9 +178,9 @@ void dotPair(int n, const T* x, const T* y, const T* u, T& xy, T& xu) {
         return;
     }
     const int blocks = blockCount(n);
-    const int team = blockTeam(n, blocks, kParallelThreshold);
+    const int team = blockTeam(n, blocks, kVectorThreshold);
     BlockSums<W> partialY(blocks, team), partialU(blocks, team);
-    forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
+    forEachBlock(n, blocks, kVectorThreshold, [&](int b, long long begin, long long end) {
         conjugateAccumulate(x, begin, end, 1, y, 1, partialY[b]);
         conjugateAccumulate(x, begin, end, 1, u, 1, partialU[b]);
     });
@@ -196,8 +194,8 @@ T axpyDot(int n, T alpha, const T* x, T* y, const T* u) {
     using W = typename Wide<T>::type;
     if (n <= 0) return T(0);
     const int blocks = blockCount(n);
-    BlockSums<W> partial(blocks, blockTeam(n, blocks, kParallelThreshold));
-    forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
+    BlockSums<W> partial(blocks, blockTeam(n, blocks, kVectorThreshold));
+    forEachBlock(n, blocks, kVectorThreshold, [&](int b, long long begin, long long end) {
         axpyRange(begin, end, alpha, x, y);
         conjugateAccumulate(u, begin, end, 1, y, 1, partial[b]);
     });
@@ -209,8 +207,8 @@ Real<T> axpyNrm2(int n, T alpha, const T* x, T* y) {
     PLIX_KIT_HAND_OVER(axpyNrm2(n, alpha, x, y));
     if (n <= 0) return Real<T>(0);
     const int blocks = blockCount(n);
-    BlockSums<double> partial(blocks, blockTeam(n, blocks, kParallelThreshold));
-    forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
+    BlockSums<double> partial(blocks, blockTeam(n, blocks, kVectorThreshold));
+    forEachBlock(n, blocks, kVectorThreshold, [&](int b, long long begin, long long end) {
         axpyRange(begin, end, alpha, x, y);
         partial[b] = sumSquares(y, begin, end, 1);
     });
@@ -222,8 +220,8 @@ Real<T> axpyPairNrm2(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v)
     PLIX_KIT_HAND_OVER(axpyPairNrm2(n, alpha, x, y, beta, u, v));
     if (n <= 0) return Real<T>(0);
     const int blocks = blockCount(n);
-    BlockSums<double> partial(blocks, blockTeam(n, blocks, kParallelThreshold));
-    forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
+    BlockSums<double> partial(blocks, blockTeam(n, blocks, kVectorThreshold));
+    forEachBlock(n, blocks, kVectorThreshold, [&](int b, long long begin, long long end) {
         axpyRange(begin, end, alpha, x, y);
         axpyRange(begin, end, beta, u, v);
         partial[b] = sumSquares(v, begin, end, 1);
@@ -232,24 +230,47 @@ Real<T> axpyPairNrm2(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v)
 }
 
 // y += alpha x and v += beta u, then ||v|| and a dot that last(begin, end,
-// sum) adds up over each block while it is in cache.
-template <class T, class Last>
+// sum) adds up over each block while it is in cache. For a real type,
+// element(i) instead finishes element i and gives its term of the dot, in
+// one pass with the updates: the terms go to the lanes of the block sums
+// (reduce::laneSums), so the sums are those of the separate passes.
+template <class T, class Last, class Element>
 Real<T> axpyPairNrm2Then(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v, T& dot,
-                         Last last) {
+                         Last last, Element element) {
     using W = typename Wide<T>::type;
     if (n <= 0) {
         dot = T(0);
         return Real<T>(0);
     }
     const int blocks = blockCount(n);
-    const int team = blockTeam(n, blocks, kParallelThreshold);
+    const int team = blockTeam(n, blocks, kVectorThreshold);
     BlockSums<double> squares(blocks, team);
     BlockSums<W> products(blocks, team);
-    forEachBlock(n, blocks, kParallelThreshold, [&](int b, long long begin, long long end) {
-        axpyRange(begin, end, alpha, x, y);
-        axpyRange(begin, end, beta, u, v);
-        squares[b] = sumSquares(v, begin, end, 1);
-        last(begin, end, products[b]);
+    forEachBlock(n, blocks, kVectorThreshold, [&](int b, long long begin, long long end) {
+        if constexpr (IsComplex<T>::value) {
+            axpyRange(begin, end, alpha, x, y);
+            axpyRange(begin, end, beta, u, v);
+            squares[b] = sumSquares(v, begin, end, 1);
+            last(begin, end, products[b]);
+        } else {
+            constexpr int kLanes = reduce::kLanes;
+            double square[kLanes] = {}, product[kLanes] = {};
+            auto step = [&](long long i, int k) {
+                y[i] += alpha * x[i];
+                v[i] += beta * u[i];
+                const double vi = v[i];
+                square[k] += vi * vi;
+                product[k] += element(i);
+            };
+            long long i = begin;
+            for (; i + kLanes <= end; i += kLanes) {
+#pragma omp simd
+                for (int k = 0; k < kLanes; ++k) step(i + k, k);
+            }
+            for (int k = 0; i < end; ++i, ++k) step(i, k);
+            squares[b] = reduce::addLanes(square);
+            products[b] = reduce::addLanes(product);
+        }
     });
     dot = sumBlocks<T>(products, blocks);
     return finishNrm2(squares, blocks, n, v, 1);
@@ -259,10 +280,12 @@ template <class T>
 Real<T> axpyPairNrm2Dot(int n, T alpha, const T* x, T* y, T beta, const T* u, T* v, const T* w,
                         T& vw) {
     PLIX_KIT_HAND_OVER(axpyPairNrm2Dot(n, alpha, x, y, beta, u, v, w, vw));
-    return axpyPairNrm2Then(n, alpha, x, y, beta, u, v, vw,
-                            [&](long long begin, long long end, auto& sum) {
-                                conjugateAccumulate(w, begin, end, 1, v, 1, sum);
-                            });
+    return axpyPairNrm2Then(
+        n, alpha, x, y, beta, u, v, vw,
+        [&](long long begin, long long end, auto& sum) {
+            conjugateAccumulate(w, begin, end, 1, v, 1, sum);
+        },
+        [&](auto i) { return static_cast<double>(w[i]) * static_cast<double>(v[i]); });
 }
 
 template <class T>
@@ -270,13 +293,17 @@ Real<T> axpyPairNrm2DiagDot(int n, T alpha, const T* x, T* y, T beta, const T* u
                             T* z, T& vz) {
     PLIX_KIT_HAND_OVER(axpyPairNrm2DiagDot(n, alpha, x, y, beta, u, v, d, z, vz));
     const T one(1), zero(0);
-    return axpyPairNrm2Then(n, alpha, x, y, beta, u, v, vz,
-                            [&](long long begin, long long end, auto& sum) {
+    return axpyPairNrm2Then(
+        n, alpha, x, y, beta, u, v, vz,
+        [&](long long begin, long long end, auto& sum) {
 #pragma omp simd
-                                for (long long i = begin; i < end; ++i)
-                                    diagmvRow<T, true>(i, one, d, v, zero, z);
-                                conjugateAccumulate(v, begin, end, 1, z, 1, sum);
-                            });
+            for (long long i = begin; i < end; ++i) diagmvRow<T, true>(i, one, d, v, zero, z);
+            conjugateAccumulate(v, begin, end, 1, z, 1, sum);
+        },
+        [&](auto i) {
+            diagmvRow<T, true>(i, one, d, v, zero, z);
+            return static_cast<double>(v[i]) * static_cast<double>(z[i]);
+        });
 }
 
 namespace {
@@ -285,7 +312,7 @@ namespace {
 constexpr int kMaxSweepShares = 64;
 // Blocks of a sweep's share at least: every step ends in a hand-over between
 // the members, which costs more than a step over a shorter share saves.
-constexpr int kMinSweepShareBlocks = 3;
+constexpr int kMinSweepShareBlocks = 8;
 
 // Checks of the others a member makes before it takes shares nobody has
 // claimed, so that a member asleep or without its core delays nothing.
@@ -552,7 +579,7 @@ template <class T>
 Real<T> gramSchmidt(int n, int k, BasisAt<T> at, const void* basis, T* h, T* y, bool normalize) {
     PLIX_KIT_HAND_OVER(gramSchmidt(n, k, at, basis, h, y, normalize));
     const int team =
-        n >= kParallelThreshold
+        n >= kVectorThreshold
             ? std::min(plix::teamFor(blockCount(n), kMinSweepShareBlocks), kMaxSweepShares)
             : 1;
     if (team <= 1 || k == 0) {
@@ -584,7 +611,7 @@ void axpyMany(int n, int k, const T* alpha, BasisAt<T> at, const void* basis, T*
     // Each piece of a share of y takes every update in turn while it stays in
     // cache; the pieces are long enough for the other vectors to stream.
     constexpr long long kPiece = 4096;
-    const int team = n >= kParallelThreshold ? plix::teamFor(n, plix::kParallelGrain) : 1;
+    const int team = n >= kVectorThreshold ? plix::teamFor(n, plix::kParallelGrain) : 1;
     auto share = [&](int s, int size) {
         const long long last = plix::splitPoint<long long>(n, size, s + 1);
         for (long long begin = plix::splitPoint<long long>(n, size, s); begin < last;

@@ -13,30 +13,102 @@ PLIX_KIT_ISA_BEGIN
 
 namespace {
 
-// Row i of y := alpha A x + beta y.
-template <class T, bool kBetaZero, bool kFiltered>
-inline void csrmvRow(int i, T alpha, int base, const T* val, const int* indx, const int* pntrb,
-                     const int* pntre, const T* x, T beta, T* y, const EntryFilter& filter) {
+// Row length whose loop is unrolled in full, with that one less.
+constexpr int kUnrolledRow = 7;
+
+// Entries (values and column indices) beyond this many bytes are fetched
+// ahead by the row loops: with the other arrays of a solve (a factor, the
+// vectors) they do not stay in the last-level cache. On entries that stay,
+// the fetches cost some instructions a row.
+constexpr long long kFetchedEntryBytes = 4LL << 20;
+
+template <class T>
+bool entriesFromMemory(int m, const int* pntrb, const int* pntre) {
+    const long long entries = static_cast<long long>(pntre[m - 1]) - pntrb[0];
+    return entries * static_cast<long long>(sizeof(T) + sizeof(int)) > kFetchedEntryBytes;
+}
+
+// Row i of y := alpha A x + beta y, its entries at [rowBegin, rowEnd) less
+// the base.
+template <class T, bool kBetaZero, bool kFiltered, bool kFetch, class Base>
+inline void csrmvRow(int i, int rowBegin, int rowEnd, T alpha, Base base, const T* val,
+                     const int* indx, const T* x, T beta, T* y, const EntryFilter& filter) {
     T sum = T(0);
-    const int begin = pntrb[i] - base, end = pntre[i] - base;
-    fetchEntriesAhead(val + begin, indx + begin);
-    for (int p = begin; p < end; ++p) {
-        const int col = indx[p] - base;
-        if (kFiltered && !filter.keep(i, col)) continue;
-        sum += val[p] * x[col];
-        keepScalar(sum);
+    const int begin = rowBegin - base, end = rowEnd - base;
+    if (kFetch) fetchEntriesAhead(val + begin, indx + begin);
+    // The rows of a 7-point stencil and those on its faces without the loop's
+    // exit branch, which the processor mispredicts wherever the row lengths
+    // change; the same sum in the same order.
+    auto unrolled = [&](auto length) {
+        const T* v = val + begin;
+        const int* c = indx + begin;
+        for (int k = 0; k < decltype(length)::value; ++k) {
+            sum += v[k] * x[c[k] - base];
+            keepScalar(sum);
+        }
+    };
+    if (!kFiltered && end - begin == kUnrolledRow) {
+        unrolled(std::integral_constant<int, kUnrolledRow>());
+    } else if (!kFiltered && end - begin == kUnrolledRow - 1) {
+        unrolled(std::integral_constant<int, kUnrolledRow - 1>());
+    } else {
+        for (int p = begin; p < end; ++p) {
+            const int col = indx[p] - base;
+            if (kFiltered && !filter.keep(i, col)) continue;
+            sum += val[p] * x[col];
+            keepScalar(sum);
+        }
     }
     if (kFiltered && filter.unit) sum += x[i];
     if (kBetaZero) y[i] = alpha * sum;
     else y[i] = alpha * sum + beta * y[i];
 }
 
+// Rows [begin, end) of y := alpha A x + beta y, the entries fetched ahead
+// where `fetch` says (entriesFromMemory). A function of its own, so that the
+// arrays stay in registers across the rows.
+template <class T, bool kBetaZero, bool kFiltered>
+__attribute__((noinline)) void csrmvRange(long long begin, long long end, T alpha, int base,
+                                          const T* val, const int* indx, const int* pntrb,
+                                          const int* pntre, const T* x, T beta, T* y,
+                                          EntryFilter filter, bool fetch) {
+    auto rows = [&](auto fetched, auto constantBase) {
+        auto row = [&](long long i, int rowBegin, int rowEnd) {
+            csrmvRow<T, kBetaZero, kFiltered, decltype(fetched)::value>(
+                static_cast<int>(i), rowBegin, rowEnd, alpha, constantBase, val, indx, x, beta, y,
+                filter);
+        };
+        if (pntre == pntrb + 1) {
+            // One array of offsets: a row's end is the next row's begin.
+            int rowBegin = pntrb[begin];
+            for (long long i = begin; i < end; ++i) {
+                const int rowEnd = pntrb[i + 1];
+                row(i, rowBegin, rowEnd);
+                rowBegin = rowEnd;
+            }
+        } else {
+            for (long long i = begin; i < end; ++i) row(i, pntrb[i], pntre[i]);
+        }
+    };
+    // A constant base comes off in the addressing of x.
+    using Zero = std::integral_constant<int, 0>;
+    using One = std::integral_constant<int, 1>;
+    if (fetch) {
+        if (base == 0) rows(std::true_type(), Zero());
+        else rows(std::true_type(), One());
+    } else {
+        if (base == 0) rows(std::false_type(), Zero());
+        else rows(std::false_type(), One());
+    }
+}
+
 template <class T, bool kBetaZero, bool kFiltered>
 void csrmvRows(int m, T alpha, int base, const T* val, const int* indx, const int* pntrb,
                const int* pntre, const T* x, T beta, T* y, EntryFilter filter) {
-    plix::parallelFor(m, m >= kParallelThreshold / 8, [&](int i) {
-        csrmvRow<T, kBetaZero, kFiltered>(i, alpha, base, val, indx, pntrb, pntre, x, beta, y,
-                                          filter);
+    const bool fetch = entriesFromMemory<T>(m, pntrb, pntre);
+    plix::parallelRanges(m, m >= kProductThreshold, [&](int begin, int end) {
+        csrmvRange<T, kBetaZero, kFiltered>(begin, end, alpha, base, val, indx, pntrb, pntre, x,
+                                            beta, y, filter, fetch);
     });
 }
 
@@ -58,9 +130,9 @@ T rowsThenDot(int m, long long threshold, const T* w, const T* y, Rows rows) {
 template <class T>
 void scaleOutput(int n, T beta, T* y) {
     if (isZero(beta)) {
-        plix::parallelFor(n, n >= kParallelThreshold, [&](int i) { y[i] = T(0); });
+        plix::parallelFor(n, n >= kVectorThreshold, [&](int i) { y[i] = T(0); });
     } else if (!(beta == T(1))) {
-        plix::parallelFor(n, n >= kParallelThreshold, [&](int i) { y[i] *= beta; });
+        plix::parallelFor(n, n >= kVectorThreshold, [&](int i) { y[i] *= beta; });
     }
 }
 
@@ -120,10 +192,10 @@ void diagmv(int m, T alpha, const T* d, const T* x, T beta, T* y) {
     PLIX_KIT_HAND_OVER(diagmv(m, alpha, d, x, beta, y));
     if (m <= 0) return;
     if (isZero(beta)) {
-        plix::parallelForSimd(m, m >= kParallelThreshold,
+        plix::parallelForSimd(m, m >= kVectorThreshold,
                               [&](int i) { diagmvRow<T, true>(i, alpha, d, x, beta, y); });
     } else {
-        plix::parallelForSimd(m, m >= kParallelThreshold,
+        plix::parallelForSimd(m, m >= kVectorThreshold,
                               [&](int i) { diagmvRow<T, false>(i, alpha, d, x, beta, y); });
     }
 }
@@ -135,11 +207,11 @@ T csrmvDot(int m, T alpha, const char* matdescra, const T* val, const int* indx,
     if (m <= 0) return T(0);
     const int base = baseOf(matdescra);
     const EntryFilter filter(matdescra);
+    const bool fetch = entriesFromMemory<T>(m, pntrb, pntre);
     auto rows = [&](auto betaZero, auto filtered) {
-        return rowsThenDot(m, kParallelThreshold / 8, w, y, [&](long long begin, long long end) {
-            for (long long i = begin; i < end; ++i)
-                csrmvRow<T, decltype(betaZero)::value, decltype(filtered)::value>(
-                    static_cast<int>(i), alpha, base, val, indx, pntrb, pntre, x, beta, y, filter);
+        return rowsThenDot(m, kProductThreshold, w, y, [&](long long begin, long long end) {
+            csrmvRange<T, decltype(betaZero)::value, decltype(filtered)::value>(
+                begin, end, alpha, base, val, indx, pntrb, pntre, x, beta, y, filter, fetch);
         });
     };
     using Yes = std::true_type;
@@ -160,15 +232,14 @@ void csrmvDotPair(int m, const char* matdescra, const T* val, const int* indx, c
     const int base = baseOf(matdescra);
     const EntryFilter filter(matdescra);
     const int blocks = blockCount(m);
-    const int team = reduce::blockTeam(m, blocks, kParallelThreshold / 8);
+    const int team = reduce::blockTeam(m, blocks, kProductThreshold);
+    const bool fetch = entriesFromMemory<T>(m, pntrb, pntre);
     reduce::BlockSums<W> partialY(blocks, team), partialU(blocks, team);
     auto run = [&](auto filtered) {
         reduce::forEachBlock(
-            m, blocks, kParallelThreshold / 8, [&](int b, long long begin, long long end) {
-                for (long long i = begin; i < end; ++i)
-                    csrmvRow<T, true, decltype(filtered)::value>(static_cast<int>(i), T(1), base,
-                                                                 val, indx, pntrb, pntre, x, T(0),
-                                                                 y, filter);
+            m, blocks, kProductThreshold, [&](int b, long long begin, long long end) {
+                csrmvRange<T, true, decltype(filtered)::value>(
+                    begin, end, T(1), base, val, indx, pntrb, pntre, x, T(0), y, filter, fetch);
                 reduce::conjugateAccumulate(y, begin, end, 1, y, 1, partialY[b]);
                 reduce::conjugateAccumulate(y, begin, end, 1, u, 1, partialU[b]);
             });
@@ -221,7 +292,7 @@ template <class T, class Rows, class BlockRows>
 T updateThenBlocks(int m, const BlockReach& reach, Rows update, BlockRows blockRows) {
     using W = typename Wide<T>::type;
     const int blocks = blockCount(m);
-    const int team = m >= kParallelThreshold / 8 && reach.blocks == blocks
+    const int team = m >= kProductThreshold && reach.blocks == blocks
                          ? std::min(plix::teamFor(blocks, 1), kMaxProductShares)
                          : 1;
     reduce::BlockSums<W> partial(blocks, team);
@@ -281,6 +352,7 @@ T aypxCsrmvDot(int m, T beta, const T* z, T* p, const char* matdescra, const T* 
     const int base = baseOf(matdescra);
     const EntryFilter filter(matdescra);
     const int blocks = blockCount(m);
+    const bool fetch = entriesFromMemory<T>(m, pntrb, pntre);
     auto update = [&](long long begin, long long end) {
 #pragma omp simd
         for (long long i = begin; i < end; ++i) aypxAt(i, beta, z, p);
@@ -288,9 +360,8 @@ T aypxCsrmvDot(int m, T beta, const T* z, T* p, const char* matdescra, const T* 
     auto run = [&](auto filtered) {
         return updateThenBlocks<T>(m, reach, update, [&](int b, W& sum) {
             const long long begin = blockBegin(m, blocks, b), end = blockBegin(m, blocks, b + 1);
-            for (long long i = begin; i < end; ++i)
-                csrmvRow<T, true, decltype(filtered)::value>(
-                    static_cast<int>(i), T(1), base, val, indx, pntrb, pntre, p, T(0), q, filter);
+            csrmvRange<T, true, decltype(filtered)::value>(begin, end, T(1), base, val, indx, pntrb,
+                                                           pntre, p, T(0), q, filter, fetch);
             reduce::conjugateAccumulate(w, begin, end, 1, q, 1, sum);
         });
     };
@@ -302,7 +373,7 @@ T diagmvDot(int m, T alpha, const T* d, const T* x, T beta, T* y, const T* w) {
     PLIX_KIT_HAND_OVER(diagmvDot(m, alpha, d, x, beta, y, w));
     if (m <= 0) return T(0);
     auto rows = [&](auto betaZero) {
-        return rowsThenDot(m, kParallelThreshold, w, y, [&](long long begin, long long end) {
+        return rowsThenDot(m, kVectorThreshold, w, y, [&](long long begin, long long end) {
 #pragma omp simd
             for (long long i = begin; i < end; ++i)
                 diagmvRow<T, decltype(betaZero)::value>(i, alpha, d, x, beta, y);
@@ -319,11 +390,11 @@ T csrmvDiagDot(int m, const char* matdescra, const T* val, const int* indx, cons
     const int base = baseOf(matdescra);
     const EntryFilter filter(matdescra);
     const T one(1), zero(0);
+    const bool fetch = entriesFromMemory<T>(m, pntrb, pntre);
     auto rows = [&](auto filtered) {
-        return rowsThenDot(m, kParallelThreshold / 8, w, z, [&](long long begin, long long end) {
-            for (long long i = begin; i < end; ++i)
-                csrmvRow<T, true, decltype(filtered)::value>(
-                    static_cast<int>(i), one, base, val, indx, pntrb, pntre, x, zero, y, filter);
+        return rowsThenDot(m, kProductThreshold, w, z, [&](long long begin, long long end) {
+            csrmvRange<T, true, decltype(filtered)::value>(begin, end, one, base, val, indx, pntrb,
+                                                           pntre, x, zero, y, filter, fetch);
 #pragma omp simd
             for (long long i = begin; i < end; ++i) diagmvRow<T, true>(i, one, d, y, zero, z);
         });
