@@ -1253,7 +1253,9 @@ int main(int argc, char** argv) {
 
     // 3 x 256 MiB, far beyond the last-level cache.
     Triad triad(32LL << 20);
-    const double before = triad.bandwidth(10);
+    // Printed only: a script (-q) takes each case's own triad, and fewer passes here.
+    const int triadPasses = lines ? 2 : 10;
+    const double before = triad.bandwidth(triadPasses);
 
     struct Row {
         const Case* c;
@@ -1274,13 +1276,14 @@ int main(int argc, char** argv) {
         else o = runCase<plixSparseDoubleComplex>(a, c, count, tolerance, repeats, triad);
         rows.push_back({&c, o, iterationTraffic(a, c.method, c.pc, valueSize(c.type), cacheBytes)});
     }
-    const double after = triad.bandwidth(10);
+    const double after = triad.bandwidth(triadPasses);
 
     std::printf(
-        "triad a = b + s*c, 3 x %lld doubles (%.0f MiB each), best of 10: %.1f GB/s "
+        "triad a = b + s*c, 3 x %lld doubles (%.0f MiB each), best of %d: %.1f GB/s "
         "before,\n  %.1f GB/s after the cases; best of 3 before a case's untimed first "
         "execute and after\n  its last timed one: the higher is the case's GB/s\n",
-        triad.elements(), triad.elements() * 8.0 / (1 << 20), before / 1e9, after / 1e9);
+        triad.elements(), triad.elements() * 8.0 / (1 << 20), triadPasses, before / 1e9,
+        after / 1e9);
     std::printf(
         "bytes: 24 per triad element (2 reads + 1 write); the write-allocate read of the\n"
         "written line is counted neither in the triad nor in the cases' bytes.\n"
