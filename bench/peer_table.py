@@ -268,7 +268,10 @@ def small_rows(bench, rounds):
             lib, peer = pair(m, SMALL_CALLS[m], 0, TOLERANCE, threads)
             show({"label": "one execute to 1e-8", "m": m, "lib": lib, "peer": peer,
                   "team": "%d thr / 1 rk" % lib["threads"], "single": threads == 1,
-                  "times": "plixSparseExecutePlan / KSPSolve, one call"})
+                  "times": "plixSparseExecutePlan / KSPSolve, one call",
+                  "short": "one execute / one KSPSolve to 1e-8 (%d / %d iterations), best of "
+                           "%d calls" % (lib["iterations"], peer["iterations"],
+                                         SMALL_CALLS[m])})
     m, calls = 5, 500
     lib_long, peer_long = pair(m, calls, LONG, None)
     lib_short, peer_short = pair(m, calls, SHORT, None)
@@ -278,7 +281,8 @@ def small_rows(bench, rounds):
     team = "%d thr / 1 rk" % lib_long["threads"]
     show({"label": "per iteration, %d iterations" % LONG, "m": m, "lib": lib_long,
           "peer": peer_long, "team": team, "scale": LONG,
-          "times": "one call of %d iterations / %d" % (LONG, LONG)})
+          "times": "one call of %d iterations / %d" % (LONG, LONG),
+          "short": "per iteration: one call of %d iterations / %d" % (LONG, LONG)})
 
     def difference(a, b):
         out = dict(a)
@@ -288,7 +292,9 @@ def small_rows(bench, rounds):
     show({"label": "per iteration, marginal", "m": m, "team": team, "scale": LONG - SHORT,
           "lib": difference(lib_long, lib_short), "peer": difference(peer_long, peer_short),
           "times": "(call of %d - call of %d iterations) / %d" % (LONG, SHORT, LONG - SHORT),
-          "its": "%d - %d / %d - %d" % (LONG, SHORT, LONG, SHORT)})
+          "its": "%d - %d / %d - %d" % (LONG, SHORT, LONG, SHORT),
+          "short": "per iteration: (call of %d - call of %d iterations) / %d" % (
+              LONG, SHORT, LONG - SHORT)})
 
     m = 5
     one = execute = None
@@ -299,6 +305,7 @@ def small_rows(bench, rounds):
     show({"label": "one-call solve to 1e-8", "m": m, "lib": one,
           "team": "%d thr" % one["threads"],
           "times": "plixSparseHostDcsrCgJacobi (handle exists) / one execute, same run",
+          "short": "one-call solve / one execute, to 1e-8 (the library's own ratio)",
           "ratio": "%.2f / %.2f (execute %.3f / %.3f us)" % (
               one["best"] / execute["best"], one["low"] / execute["low"],
               execute["best"] * 1e6, execute["low"] * 1e6)})
@@ -318,13 +325,12 @@ def summary(small, rows):
         lib, peer = r["lib"], r.get("peer")
         scale = r.get("scale", 1.0)
         if peer:
-            print("| CG + Jacobi, %s | %d^3 | %s | %s | %.2f us | %.2f us | %.2f |" % (
-                r["label"], r["m"], r["team"], r["times"], lib["best"] * 1e6 / scale,
+            print("| CG + Jacobi | %d^3 | %s | %s | %.2f us | %.2f us | %.2f |" % (
+                r["m"], r["team"], r["short"], lib["best"] * 1e6 / scale,
                 peer["best"] * 1e6 / scale, lib["best"] / peer["best"]))
         else:
-            print("| CG + Jacobi, %s | %d^3 | %s | %s | %.2f us | - | %s |" % (
-                r["label"], r["m"], r["team"], r["times"], lib["best"] * 1e6,
-                r["ratio"].split(" ")[0]))
+            print("| CG + Jacobi | %d^3 | %s | %s | %.2f us | - | %s |" % (
+                r["m"], r["team"], r["short"], lib["best"] * 1e6, r["ratio"].split(" ")[0]))
     # (label, grid, one thread, to 1e-8 or per iteration)
     chosen = [(CASES[0][0], 17, True, False), (CASES[0][0], 30, True, False),
               (CASES[0][0], 100, True, False), (GLOBAL_ILU[0], 100, True, True),
@@ -344,7 +350,7 @@ def summary(small, rows):
                           r["peer_tol"]["seconds"],
                           r["lib_tol"]["seconds"] / r["peer_tol"]["seconds"]))
             elif not solve:
-                print("| %s | %d^3 | %s | per %s, %d-iteration call | %.4f ms | %.4f ms "
+                print("| %s | %d^3 | %s | per %s (calls of %d) | %.4f ms | %.4f ms "
                       "| %.2f |" % (
                           label, m, r["team"], "step" if "GMRES" in label else "iteration",
                           r["fixed"], r["lib_iter"] * 1e3, r["peer_iter"] * 1e3,
