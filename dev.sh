@@ -65,10 +65,14 @@ case "${1:-}" in
         (cd build-tsan && ctest --output-on-failure -j "$JOBS" -L threads)
         ;;
     bench)
-        # Library and peer side by side; BENCH_ARGS passes options to the table
-        # script, e.g. BENCH_ARGS="--sizes 30,100 --rounds 5".
+        # Library and peer side by side (bench/README.md); BENCH_ARGS passes options
+        # to the table script, e.g. BENCH_ARGS="--small-only" or "--sizes 30,100 --no-busy".
         install_deps "${BENCH_PACKAGES[@]}"
-        configure_build build
+        configure build
+        # The benchmark's programs only, not the test suite.
+        targets=(plix_bench plix_startup)
+        [ -d build/bench/CMakeFiles/peer_petsc.dir ] && targets+=(peer_petsc plix_busy)
+        cmake --build build -j "$JOBS" --target "${targets[@]}"
         if [ ! -x build/bench/peer_petsc ]; then
             echo "PETSc or MPI not found by CMake: build/bench/peer_petsc is missing" >&2
             exit 1

@@ -1,20 +1,27 @@
 /* Peer of plix_bench: the same 3-D 7-point Poisson problems solved by PETSc's KSP.
  *
  *   mpirun -np P peer_petsc -m M -method cg|bcgs|gmres -pc jacobi|bjacobi|ilu
- *                           [-iterations N] [-tol TOL] [-repeats R]
+ *                           [-iterations N] [-tol TOL] [-repeats R] [-warmup W]
  *
  * The matrix, b = 1 and x0 = 0 are those of plix_bench; rows are split into
  * contiguous slabs, one per rank. The stopping test is the relative norm of
  * the unpreconditioned residual, ||r_k|| / ||r_0||. With -tol the solve stops
  * there; without it the solve runs exactly N iterations (GMRES: N steps, restart
- * 20). Each solve is timed around KSPSolve only (slowest rank), after one
- * untimed solve; the best of R is printed as one line starting "peer".
+ * 20). Each solve is timed around KSPSolve only (slowest rank), after KSPSetUp
+ * and W untimed solves (1 by default); the best, the tenth percentile and the
+ * median of R are printed as one line starting "peer".
  */
 #include <petscksp.h>
 
 #include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+
+static int ascending(const void* a, const void* b) {
+    const double x = *(const double*)a, y = *(const double*)b;
+    return (x > y) - (x < y);
+}
 
 /* Rows [first, last) of the m^3 Laplacian, columns global and ascending. */
 static PetscErrorCode poissonRows(PetscInt m, PetscInt first, PetscInt last, PetscInt** rowPtr,
@@ -49,7 +56,7 @@ static PetscErrorCode poissonRows(PetscInt m, PetscInt first, PetscInt last, Pet
 }
 
 int main(int argc, char** argv) {
-    PetscInt m = 100, iterations = 100, repeats = 3;
+    PetscInt m = 100, iterations = 100, repeats = 3, warmup = 1;
     PetscReal tol = 0;
     PetscBool toTolerance = PETSC_FALSE;
     char method[32] = "cg", pcName[32] = "jacobi";
@@ -61,11 +68,13 @@ int main(int argc, char** argv) {
     PetscCall(PetscOptionsGetInt(NULL, NULL, "-m", &m, NULL));
     PetscCall(PetscOptionsGetInt(NULL, NULL, "-iterations", &iterations, NULL));
     PetscCall(PetscOptionsGetInt(NULL, NULL, "-repeats", &repeats, NULL));
+    PetscCall(PetscOptionsGetInt(NULL, NULL, "-warmup", &warmup, NULL));
     PetscCall(PetscOptionsGetReal(NULL, NULL, "-tol", &tol, &toTolerance));
     PetscCall(PetscOptionsGetString(NULL, NULL, "-method", method, sizeof method, NULL));
     PetscCall(PetscOptionsGetString(NULL, NULL, "-pc", pcName, sizeof pcName, NULL));
-    if (m < 1 || iterations < 1 || repeats < 1)
-        SETERRQ(PETSC_COMM_WORLD, PETSC_ERR_ARG_OUTOFRANGE, "bad -m, -iterations or -repeats");
+    if (m < 1 || iterations < 1 || repeats < 1 || warmup < 0)
+        SETERRQ(PETSC_COMM_WORLD, PETSC_ERR_ARG_OUTOFRANGE,
+                "bad -m, -iterations, -repeats or -warmup");
 
     /* The default split of PETSc: contiguous rows, the first n % ranks one longer. */
     PetscInt n = m * m * m, local = PETSC_DECIDE, first, last;
@@ -118,10 +127,11 @@ int main(int argc, char** argv) {
     PetscCall(KSPSetFromOptions(ksp));
     PetscCall(KSPSetUp(ksp));
 
-    double best = 1e300;
+    double* times;
+    PetscCall(PetscMalloc1(repeats, &times));
     PetscInt its = 0;
     KSPConvergedReason reason = KSP_CONVERGED_ITERATING;
-    for (PetscInt rep = 0; rep <= repeats; ++rep) {
+    for (PetscInt rep = 0; rep < warmup + repeats; ++rep) {
         PetscCall(VecSet(x, 0.0));
         PetscCallMPI(MPI_Barrier(PETSC_COMM_WORLD));
         const double t0 = MPI_Wtime();
@@ -130,8 +140,11 @@ int main(int argc, char** argv) {
         PetscCallMPI(MPI_Allreduce(&seconds, &slowest, 1, MPI_DOUBLE, MPI_MAX, PETSC_COMM_WORLD));
         PetscCall(KSPGetIterationNumber(ksp, &its));
         PetscCall(KSPGetConvergedReason(ksp, &reason));
-        if (rep > 0 && slowest < best) best = slowest; /* the first solve warms up */
+        if (rep >= warmup) times[rep - warmup] = slowest;
     }
+    qsort(times, (size_t)repeats, sizeof *times, ascending);
+    const double best = times[0], low = times[repeats / 10], median = times[repeats / 2];
+    PetscCall(PetscFree(times));
     /* ||b - A x|| / ||b|| recomputed from the last solve */
     PetscReal bNorm, rNorm;
     PetscCall(MatMult(A, x, r));
@@ -141,9 +154,9 @@ int main(int argc, char** argv) {
     PetscCall(PetscPrintf(PETSC_COMM_WORLD,
                           "peer method=%s pc=%s ranks=%d m=%" PetscInt_FMT " n=%" PetscInt_FMT
                           " iterations=%" PetscInt_FMT " seconds=%.9e per_iteration=%.9e"
-                          " relres=%.3e reason=%s\n",
+                          " low=%.9e median=%.9e relres=%.3e reason=%s\n",
                           method, pcName, (int)ranks, m, n, its, best,
-                          its > 0 ? best / (double)its : 0.0, (double)(rNorm / bNorm),
+                          its > 0 ? best / (double)its : 0.0, low, median, (double)(rNorm / bNorm),
                           KSPConvergedReasons[reason]));
 
     PetscCall(KSPDestroy(&ksp));

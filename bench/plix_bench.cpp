@@ -1,7 +1,7 @@
 // Host benchmark: time per Krylov iteration against the memory-bandwidth floor.
 //
 //   plix_bench [-m M] [-i ITERATIONS] [-g CYCLES] [-r REPEATS] [-c CASES] [-t TOL] [-q]
-//              [--gpu | --setup]
+//              [--gpu | --setup | --calls N [--onecall]]
 //              [matrix.mtx]
 //
 // Solves a 3-D 7-point Poisson problem of M^3 unknowns (M = 100 by default),
@@ -10,7 +10,9 @@
 // iteration must move divided by the triad bandwidth measured in this run.
 // With -t the solves stop at a relative residual of TOL instead; -q adds one
 // line per case for scripts (starting "plix"). --setup times the approximate
-// inverses' set-ups instead, with one thread and with the team.
+// inverses' set-ups instead, with one thread and with the team; --calls N the
+// wall time of single CG + Jacobi executes (and one-call solves) of small
+// systems.
 #include <omp.h>
 
 #include <algorithm>
@@ -602,9 +604,18 @@ plixSparseConfig fixedIterations(plixSparseHandle handle, int iterations) {
     return config;
 }
 
+// Wall-clock seconds of one call of f.
+template <class F>
+double wallSeconds(F&& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
 struct Outcome {
     double secondsPerIteration = 0;  // best repetition
     double seconds = 0;              // solver time of the best repetition
+    double wallSeconds = 0;          // around the best execute (the fewest seconds of them)
     int iterations = 0;
     int flag = 0;
     double relativeResidual = 0;
@@ -680,9 +691,13 @@ Outcome runCase(const Csr& a, const Case& c, int iterations, double tolerance, i
     out.setupSeconds = result.preconditionerTime;
 
     double best = std::numeric_limits<double>::infinity();
+    out.wallSeconds = best;
     for (int rep = 0; rep < repeats; ++rep) {
         AllocationScope scope;
-        check(plixSparseExecutePlan(handle, plan, &config, &result), handle, "execute");
+        out.wallSeconds = std::min(out.wallSeconds, wallSeconds([&]() {
+                                       check(plixSparseExecutePlan(handle, plan, &config, &result),
+                                             handle, "execute");
+                                   }));
         out.allocationsLong =
             rep == 0 ? scope.count() : std::min(out.allocationsLong, scope.count());
         out.iterations = result.iterations;
@@ -773,6 +788,89 @@ LoadCheck checkLoad(const Csr& a) {
     }
     out.memcpySeconds = best;
     return out;
+}
+
+// ------------------------------------------------------------------------
+// Small systems solved many times: the wall time of one call
+
+// Best, tenth percentile and median of the timed calls.
+struct CallTimes {
+    double best = 0, low = 0, median = 0;
+};
+
+CallTimes summarise(std::vector<double> seconds) {
+    std::sort(seconds.begin(), seconds.end());
+    CallTimes t;
+    t.best = seconds.front();
+    t.low = seconds[seconds.size() / 10];
+    t.median = seconds[seconds.size() / 2];
+    return t;
+}
+
+// CG + Jacobi on D csr data: calls executes of one set-up plan, after
+// warm-up ones, each timed around plixSparseExecutePlan; with onecall as
+// many one-call solves on the same handle, in blocks alternating with the
+// executes'. x starts from 0 in every solve (useInitialGuess 0).
+int callsBenchmark(const Csr& a, int calls, int iterations, double tolerance, bool onecall) {
+    const int n = a.n, nnz = static_cast<int>(a.nnz());
+    std::vector<double> x(n), b(n, 1.0);
+    plixSparseHandle handle = nullptr;
+    plixSparsePlan plan = nullptr;
+    openDoubleSession(a, x, b, handle, plan);
+    check(plixSparseSetHostPlatform(handle, plan, nullptr), handle, "set platform");
+    check(plixSparseSetCgSolver(handle, plan, nullptr), handle, "set solver");
+    check(plixSparseSetJacobiPreconditioner(handle, plan, nullptr), handle, "set pc");
+    // No stagnation test: the peer has none.
+    plixSparseConfig config = fixedIterations(handle, iterations);
+    if (tolerance > 0) {
+        config.relativeTolerance = tolerance;
+        config.maxIterations = 100000;
+    }
+    plixSparseResult result, oneResult;
+    auto execute = [&]() {
+        check(plixSparseExecutePlan(handle, plan, &config, &result), handle, "execute");
+    };
+    auto solveOnce = [&]() {
+        check(plixSparseHostDcsrCgJacobi(handle, &config, nullptr, nullptr, nullptr, nullptr, n,
+                                         nnz, a.values.data(), a.rowPtr.data(), a.colInd.data(),
+                                         x.data(), b.data(), &oneResult),
+              handle, "one-call solve");
+    };
+    const int warmup = std::max(10, calls / 10), block = 50;
+    for (int k = 0; k < warmup; ++k) {
+        execute();
+        if (onecall) solveOnce();
+    }
+    std::vector<double> executes, solves, solverTimes;
+    executes.reserve(calls);
+    solves.reserve(calls);
+    solverTimes.reserve(calls);
+    while (static_cast<int>(executes.size()) < calls) {
+        for (int k = 0; k < block && static_cast<int>(executes.size()) < calls; ++k) {
+            executes.push_back(wallSeconds(execute));
+            solverTimes.push_back(result.solverTime);
+        }
+        for (int k = 0; onecall && k < block && static_cast<int>(solves.size()) < calls; ++k)
+            solves.push_back(wallSeconds(solveOnce));
+    }
+    const CallTimes e = summarise(executes), s = summarise(solverTimes);
+    std::printf(
+        "plix calls kind=execute threads=%d n=%d calls=%d iterations=%d best=%.9e low=%.9e "
+        "median=%.9e solver_best=%.9e relres=%.3e flag=%d pc=%.3e overhead=%.3e\n",
+        omp_get_max_threads(), n, calls, result.iterations, e.best, e.low, e.median, s.best,
+        result.relativeResidual, static_cast<int>(result.flag), result.preconditionerTime,
+        result.overheadTime);
+    if (onecall) {
+        const CallTimes o = summarise(solves);
+        std::printf(
+            "plix calls kind=onecall threads=%d n=%d calls=%d iterations=%d best=%.9e low=%.9e "
+            "median=%.9e solver_best=%.9e relres=%.3e flag=%d\n",
+            omp_get_max_threads(), n, calls, oneResult.iterations, o.best, o.low, o.median,
+            oneResult.solverTime, oneResult.relativeResidual, static_cast<int>(oneResult.flag));
+    }
+    plixSparseDestroyPlan(plan);
+    plixSparseDestroy(handle);
+    return 0;
 }
 
 const char* flagName(int flag) {
@@ -1069,7 +1167,8 @@ int setupBenchmark(int m, bool child, bool lines) {
 void usage() {
     std::fprintf(stderr,
                  "usage: plix_bench [-m M] [-i ITERATIONS] [-g GMRES_CYCLES] [-r REPEATS] "
-                 "[-c CASES] [-t TOL] [-q] [--gpu | --setup] [matrix.mtx]\n"
+                 "[-c CASES] [-t TOL] [-q]\n"
+                 "                  [--gpu | --setup | --calls N [--onecall]] [matrix.mtx]\n"
                  "  --setup   the approximate inverses' set-up times with one thread and "
                  "the team\n            instead (M^3 Poisson and a band of 121 per row)\n"
                  "  --gpu     the cases on the two CUDA platforms instead, against the "
@@ -1077,6 +1176,10 @@ void usage() {
                  "  -c CASES  the case numbers to run, e.g. 14 for the first and the fourth "
                  "(all by default)\n"
                  "  -t TOL    solve to a relative residual of TOL instead of a fixed count\n"
+                 "  --calls N CG + Jacobi only: the wall time of N executes of one set-up "
+                 "plan\n            (best, tenth percentile, median; one line for scripts)\n"
+                 "  --onecall with --calls, as many plixSparseHostDcsrCgJacobi solves on the "
+                 "handle\n"
                  "  -q        one more line per case for scripts\n");
     std::exit(2);
 }
@@ -1094,6 +1197,8 @@ int main(int argc, char** argv) {
     std::string file;
     bool gpu = false;
     int setup = 0;
+    int calls = 0;
+    bool onecall = false;
     for (int k = 1; k < argc; ++k) {
         std::string arg = argv[k];
         auto value = [&]() {
@@ -1116,6 +1221,8 @@ int main(int argc, char** argv) {
             selected = argv[++k];
         } else if (arg == "--gpu") gpu = true;
         else if (arg == "--setup") setup = 1;
+        else if (arg == "--calls") calls = value();
+        else if (arg == "--onecall") onecall = true;
         else if (arg == "--setup-child") setup = 2;
         else if (!arg.empty() && arg[0] == '-') usage();
         else file = arg;
@@ -1138,6 +1245,7 @@ int main(int argc, char** argv) {
     }
 
     if (gpu) return gpuBenchmark(a, problem, iterations, cycles, repeats, selected);
+    if (calls) return callsBenchmark(a, calls, iterations, tolerance, onecall);
 
     const int threads = omp_get_max_threads();
     std::printf("problem: %s, n = %d, nnz = %lld\n", problem.c_str(), a.n, a.nnz());
@@ -1145,7 +1253,9 @@ int main(int argc, char** argv) {
 
     // 3 x 256 MiB, far beyond the last-level cache.
     Triad triad(32LL << 20);
-    const double before = triad.bandwidth(10);
+    // Printed only: a script (-q) takes each case's own triad, and fewer passes here.
+    const int triadPasses = lines ? 2 : 10;
+    const double before = triad.bandwidth(triadPasses);
 
     struct Row {
         const Case* c;
@@ -1166,13 +1276,14 @@ int main(int argc, char** argv) {
         else o = runCase<plixSparseDoubleComplex>(a, c, count, tolerance, repeats, triad);
         rows.push_back({&c, o, iterationTraffic(a, c.method, c.pc, valueSize(c.type), cacheBytes)});
     }
-    const double after = triad.bandwidth(10);
+    const double after = triad.bandwidth(triadPasses);
 
     std::printf(
-        "triad a = b + s*c, 3 x %lld doubles (%.0f MiB each), best of 10: %.1f GB/s "
+        "triad a = b + s*c, 3 x %lld doubles (%.0f MiB each), best of %d: %.1f GB/s "
         "before,\n  %.1f GB/s after the cases; best of 3 before a case's untimed first "
         "execute and after\n  its last timed one: the higher is the case's GB/s\n",
-        triad.elements(), triad.elements() * 8.0 / (1 << 20), before / 1e9, after / 1e9);
+        triad.elements(), triad.elements() * 8.0 / (1 << 20), triadPasses, before / 1e9,
+        after / 1e9);
     std::printf(
         "bytes: 24 per triad element (2 reads + 1 write); the write-allocate read of the\n"
         "written line is counted neither in the triad nor in the cases' bytes.\n"
@@ -1207,10 +1318,10 @@ int main(int argc, char** argv) {
         for (const Row& r : rows) {
             std::printf(
                 "plix case=%d type=%c threads=%d n=%d iterations=%d seconds=%.9e "
-                "per_iteration=%.9e floor=%.9e relres=%.3e flag=%d\n",
+                "per_iteration=%.9e floor=%.9e relres=%.3e flag=%d wall=%.9e\n",
                 static_cast<int>(r.c - cases) + 1, r.c->type, threads, a.n, r.o.iterations,
                 r.o.seconds, r.o.secondsPerIteration, r.bytes.streamed / r.o.bandwidth,
-                r.o.relativeResidual, r.o.flag);
+                r.o.relativeResidual, r.o.flag, r.o.wallSeconds);
         }
         std::printf("\n");
     }
