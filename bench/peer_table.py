@@ -57,6 +57,14 @@ def run(command, env):
     return done.stdout
 
 
+def library_env():
+    # plix_bench's bandwidth triad is an OpenMP loop; its idle threads would
+    # otherwise spin on the cores the library's own team then needs.
+    env = dict(os.environ)
+    env.setdefault("OMP_WAIT_POLICY", "passive")
+    return env
+
+
 class Bench:
     def __init__(self, build, cores, repeats):
         self.build = build
@@ -64,7 +72,7 @@ class Bench:
         self.repeats = repeats
 
     def library(self, m, case, iterations, tolerance, threads):
-        env = dict(os.environ)
+        env = library_env()
         if threads:
             env["OMP_NUM_THREADS"] = str(threads)
         command = [os.path.join(self.build, "bench", "plix_bench"), "-m", str(m), "-c", str(case),
@@ -86,7 +94,7 @@ class Bench:
 
     def calls(self, m, calls, iterations, tolerance, onecall=False, threads=None):
         """Wall times of single CG + Jacobi executes (and one-call solves)."""
-        env = dict(os.environ)
+        env = library_env()
         if threads:
             env["OMP_NUM_THREADS"] = str(threads)
         command = [os.path.join(self.build, "bench", "plix_bench"), "-m", str(m),
