@@ -312,7 +312,9 @@ namespace {
 constexpr int kMaxSweepShares = 64;
 // Blocks of a sweep's share at least: every step ends in a hand-over between
 // the members, which costs more than a step over a shorter share saves.
-constexpr int kMinSweepShareBlocks = 8;
+// Measured, GMRES(20) + Jacobi on 30^3 with 15 threads: 3 blocks 0.80 ms a
+// cycle, 8 blocks 0.94 to 0.99 ms; equal at 17^3 (under the vector threshold).
+constexpr int kMinSweepShareBlocks = 3;
 
 // Checks of the others a member makes before it takes shares nobody has
 // claimed, so that a member asleep or without its core delays nothing.
