@@ -12,21 +12,6 @@
 namespace Iterative {
 namespace {
 
-// The library's value type behind a C value type.
-template <class C>
-struct InternalOf {
-    using type = C;
-};
-template <>
-struct InternalOf<plixSparseFloatComplex> {
-    using type = plix::Complex<float>;
-};
-template <>
-struct InternalOf<plixSparseDoubleComplex> {
-    using type = plix::Complex<double>;
-};
-template <class C>
-using Internal = typename InternalOf<C>::type;
 
 // Arguments of an array setter (b before x, as the setters receive them).
 template <class T>
@@ -47,9 +32,9 @@ template <class T>
 using CooData = ArrayData<T>;
 
 template <class C>
-ArrayData<Internal<C>> bundle(int n, int nnz, const C* a, const int* first, const int* second, C* x,
-                              const C* b) {
-    using T = Internal<C>;
+ArrayData<InternalValue<C>> bundle(int n, int nnz, const C* a, const int* first, const int* second,
+                                   C* x, const C* b) {
+    using T = InternalValue<C>;
     return {n,
             nnz,
             reinterpret_cast<const T*>(a),
@@ -121,7 +106,7 @@ template <class C, class Callback>
 plixSparseStatus setMatrixFreeData(plixSparseHandle handle, plixSparsePlan plan,
                                    const plixSparseMatrixFreeOptions* formatOpts, int n,
                                    Callback ax, void* userData, C* x, const C* b) {
-    using T = Internal<C>;
+    using T = InternalValue<C>;
     // The C callback types differ from the internal ones only by layout-identical
     // complex types.
     auto callback = reinterpret_cast<MatrixFreeCallback<T>>(ax);

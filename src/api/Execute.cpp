@@ -156,6 +156,14 @@ void appendNumber(std::string& out, double v) {
                std::to_chars(digits, digits + sizeof digits, v, std::chars_format::general, 6).ptr);
 }
 
+// "<how> at iteration N with a relative residual of R"
+void appendStop(std::string& out, const char* how, const plixSparseResult& result) {
+    out.append(how).append(" at iteration ");
+    appendNumber(out, result.iterations);
+    out.append(" with a relative residual of ");
+    appendNumber(out, result.relativeResidual);
+}
+
 }  // namespace
 
 void describeResult(std::string& out, const std::string& solverName,
@@ -180,12 +188,7 @@ void describeResult(std::string& out, const std::string& solverName,
                 appendNumber(out, result.absoluteResidual);
             }
             return;
-        case plixSparseDiverged:
-            out.append(" diverged at iteration ");
-            appendNumber(out, result.iterations);
-            out.append(" with a relative residual of ");
-            appendNumber(out, result.relativeResidual);
-            return;
+        case plixSparseDiverged: appendStop(out, " diverged", result); return;
         case plixSparseMaxIterationsReached:
             reason = " because the maximum number of iterations was reached";
             break;
@@ -198,17 +201,11 @@ void describeResult(std::string& out, const std::string& solverName,
             reason = " because the solver was interrupted by the user";
             break;
         default:
-            out.append(" solver stopped at iteration ");
-            appendNumber(out, result.iterations);
-            out.append(" with a relative residual of ");
-            appendNumber(out, result.relativeResidual);
+            appendStop(out, " solver stopped", result);
             out.append(" due to an unknown error");
             return;
     }
-    out.append(" stopped at iteration ");
-    appendNumber(out, result.iterations);
-    out.append(" with a relative residual of ");
-    appendNumber(out, result.relativeResidual);
+    appendStop(out, " stopped", result);
     out.append(reason);
 }
 

@@ -3,6 +3,8 @@
 #include <complex>
 #include <type_traits>
 
+#include "plix_sparse.h"
+
 namespace plix {
 template <class R>
 using Complex = std::complex<R>;
@@ -21,6 +23,22 @@ struct RealOf<std::complex<R>> {
 // The real type underlying T (float for float and Complex<float>).
 template <class T>
 using Real = typename RealOf<T>::type;
+
+// The library's value type behind each value type of the C interface.
+template <class C>
+struct InternalValueOf {
+    using type = C;
+};
+template <>
+struct InternalValueOf<plixSparseFloatComplex> {
+    using type = plix::Complex<float>;
+};
+template <>
+struct InternalValueOf<plixSparseDoubleComplex> {
+    using type = plix::Complex<double>;
+};
+template <class C>
+using InternalValue = typename InternalValueOf<C>::type;
 
 template <class T>
 struct IsComplex : std::false_type {};

@@ -13,6 +13,7 @@
 #include "Algorithm.h"
 #include "CudaErrors.h"
 #include "Runtime.h"
+#include "core/Complex.h"
 #include "core/Defaults.h"
 #include "core/EnumValue.h"
 #include "core/Exceptions.h"
@@ -69,21 +70,9 @@ C<T>* cArray(T* p) {
 // The exported converters of each value type, host and device.
 template <class T>
 struct Converters;
-template <class CT>
-struct InternalValue {
-    using type = CT;
-};
-template <>
-struct InternalValue<plixSparseFloatComplex> {
-    using type = plix::Complex<float>;
-};
-template <>
-struct InternalValue<plixSparseDoubleComplex> {
-    using type = plix::Complex<double>;
-};
 #define PLIX_CUDA_CONVERTERS_OF(L, CT, F)                                    \
     template <>                                                              \
-    struct Converters<InternalValue<CT>::type> {                             \
+    struct Converters<InternalValue<CT>> {                                   \
         static constexpr auto hostCoo = &plixSparseHost##L##coo2csr;         \
         static constexpr auto hostCsc = &plixSparseHost##L##csc2csr;         \
         static constexpr auto deviceCoo = &plixSparseCudaDevice##L##coo2csr; \

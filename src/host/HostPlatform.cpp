@@ -4,6 +4,7 @@
 #include <new>
 #include <typeinfo>
 
+#include "core/Complex.h"
 #include "core/Defaults.h"
 #include "core/EnumValue.h"
 #include "core/Exceptions.h"
@@ -17,26 +18,12 @@ namespace Iterative {
 
 namespace {
 
-// The internal value type behind each C value type of the public header.
-template <class C>
-struct InternalValue {
-    using type = C;
-};
-template <>
-struct InternalValue<plixSparseFloatComplex> {
-    using type = plix::Complex<float>;
-};
-template <>
-struct InternalValue<plixSparseDoubleComplex> {
-    using type = plix::Complex<double>;
-};
-
 // The exported converters of each value type.
 template <class T>
 struct HostConverters;
 #define PLIX_HOST_CONVERTERS_OF(L, C, F)                         \
     template <>                                                  \
-    struct HostConverters<InternalValue<C>::type> {              \
+    struct HostConverters<InternalValue<C>> {                    \
         using CType = C;                                         \
         static constexpr auto coo = &plixSparseHost##L##coo2csr; \
         static constexpr auto csc = &plixSparseHost##L##csc2csr; \
